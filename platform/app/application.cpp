@@ -1,0 +1,77 @@
+#include "platform/app/application.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+
+namespace engine {
+namespace {
+bool quitting = false;
+}
+
+void Application::Quit() { quitting = true; }
+bool Application::IsQuitting() { return quitting; }
+Event<>& Application::BeforeExit() {
+  static Event<> e;
+  return e;
+}
+
+int Application::Main(int argc, char** argv, const std::function<void()>& registerGame) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto parsed = Options::Parse(args, error);
+  if (!parsed) {
+    std::fprintf(stderr, "%s\n%s\n", error.c_str(), Options::Usage());
+    return 2;
+  }
+  Options::Current() = *parsed;
+  const Options& o = Options::Current();
+  if (o.headless) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+    Log::Error("SDL could not start: ", SDL_GetError());
+    return 1;
+  }
+  SDL_Window* window = nullptr;
+  if (!o.headless) {
+    window = SDL_CreateWindow("Sandbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.windowWidth,
+                              o.windowHeight, SDL_WINDOW_RESIZABLE);
+    if (!window) Log::Warning("no window: ", SDL_GetError());
+  }
+
+  registerGame();
+  if (!SceneManager::LoadSceneNow(o.scene)) {
+    SDL_Quit();
+    return 1;
+  }
+
+  uint64_t last = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  for (int frame = 0; !quitting && (o.frames < 0 || frame < o.frames); ++frame) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev))
+      if (ev.type == SDL_QUIT) quitting = true;
+    uint64_t now = SDL_GetPerformanceCounter();
+    float dt = o.fixedFrameTime > 0 ? o.fixedFrameTime : static_cast<float>((now - last) / freq);
+    last = now;
+    Engine::Tick(dt);
+    if (!o.headless && o.fixedFrameTime <= 0) SDL_Delay(1);
+  }
+
+  BeforeExit().Invoke();
+  Engine::Reset();
+  if (window) SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace engine

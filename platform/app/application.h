@@ -1,0 +1,22 @@
+// The program's frame loop around the engine: options, window (or none when headless), frame timing,
+// and the exit hooks (screenshot, state dump).
+#pragma once
+#include <functional>
+
+#include "platform/app/options.h"
+#include "platform/core/event.h"
+
+namespace engine {
+
+class Application {
+ public:
+  // Parses the arguments, calls registerGame once the engine is up, opens --scene and runs frames.
+  // Returns the process exit code.
+  static int Main(int argc, char** argv, const std::function<void()>& registerGame);
+  static void Quit();
+  static bool IsQuitting();
+  // Raised at exit, before the engine shuts down (state dumps hook in here).
+  static Event<>& BeforeExit();
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "platform/core/component.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/routine.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform* Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::name() const { return gameObject_->name; }
+const std::string& Component::tag() const { return gameObject_->tag; }
+bool Component::CompareTag(std::string_view t) const { return gameObject_->tag == t; }
+
+bool Component::isActiveAndEnabled() const {
+  return gameObject_ && gameObject_->IsLive() && IsEnabled() && gameObject_->activeInHierarchy();
+}
+
+void Behaviour::SetEnabled(bool value) {
+  if (enabled_ == value) return;
+  enabled_ = value;
+  GameObject* g = gameObject();
+  if (!g || !g->IsLive() || !g->activeInHierarchy()) return;
+  if (value) GameObject::ComponentBecameActive(this);
+  else GameObject::ComponentBecameInactive(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+// Base of every engine object (game objects and components). Each object owns a generation-checked slot,
+// so weak references (Ref<T>) read as missing once it is destroyed, in O(1).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct ObjectHandle {
+  uint32_t index = 0;  // 0 is null
+  uint32_t generation = 0;
+  constexpr bool operator==(const ObjectHandle&) const = default;
+};
+
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  ObjectHandle GetHandle() const { return handle_; }
+  // Unique for the whole process run; never reused.
+  int64_t GetInstanceID() const { return instanceId_; }
+  // Set once Destroy was requested; the object still exists until the end of the frame.
+  bool IsDestroyRequested() const { return destroyRequested_; }
+  // Engine internal: marks the object as on its way out.
+  void MarkDestroyRequested() { destroyRequested_ = true; }
+
+  // Resolves a handle to its live object, or nullptr.
+  static Object* Resolve(ObjectHandle h);
+
+ protected:
+  friend class Engine;
+  friend class GameObject;
+  bool destroyRequested_ = false;
+
+ private:
+  ObjectHandle handle_;
+  int64_t instanceId_;
+};
+
+}  // namespace engine
