@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/modules.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -14,7 +15,14 @@
 namespace engine {
 namespace {
 bool quitting = false;
+SDL_Window* window = nullptr;
+}  // namespace
+
+Event<const SDL_Event&>& Application::SdlEvent() {
+  static Event<const SDL_Event&> e;
+  return e;
 }
+SDL_Window* Application::Window() { return window; }
 
 void Application::Quit() { quitting = true; }
 bool Application::IsQuitting() { return quitting; }
@@ -41,13 +49,13 @@ int Application::Main(int argc, char** argv, const std::function<void()>& regist
     Log::Error("SDL could not start: ", SDL_GetError());
     return 1;
   }
-  SDL_Window* window = nullptr;
   if (!o.headless) {
     window = SDL_CreateWindow("Sandbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.windowWidth,
                               o.windowHeight, SDL_WINDOW_RESIZABLE);
     if (!window) Log::Warning("no window: ", SDL_GetError());
   }
 
+  InitPlatformModules(window);
   registerGame();
   if (!SceneManager::LoadSceneNow(o.scene)) {
     SDL_Quit();
@@ -58,8 +66,10 @@ int Application::Main(int argc, char** argv, const std::function<void()>& regist
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   for (int frame = 0; !quitting && (o.frames < 0 || frame < o.frames); ++frame) {
     SDL_Event ev;
-    while (SDL_PollEvent(&ev))
+    while (SDL_PollEvent(&ev)) {
       if (ev.type == SDL_QUIT) quitting = true;
+      SdlEvent().Invoke(ev);
+    }
     uint64_t now = SDL_GetPerformanceCounter();
     float dt = o.fixedFrameTime > 0 ? o.fixedFrameTime : static_cast<float>((now - last) / freq);
     last = now;
@@ -69,6 +79,7 @@ int Application::Main(int argc, char** argv, const std::function<void()>& regist
 
   BeforeExit().Invoke();
   Engine::Reset();
+  ShutdownPlatformModules();
   if (window) SDL_DestroyWindow(window);
   SDL_Quit();
   return 0;

@@ -6,6 +6,9 @@
 #include "platform/app/options.h"
 #include "platform/core/event.h"
 
+union SDL_Event;
+struct SDL_Window;
+
 namespace engine {
 
 class Application {
@@ -17,6 +20,10 @@ class Application {
   static bool IsQuitting();
   // Raised at exit, before the engine shuts down (state dumps hook in here).
   static Event<>& BeforeExit();
+  // Every SDL event polled at the start of a frame, before the engine's input phase.
+  static Event<const SDL_Event&>& SdlEvent();
+  // The window, or nullptr when headless.
+  static SDL_Window* Window();
 };
 
 }  // namespace engine

@@ -207,6 +207,12 @@ void Engine::Reset() {
   Routines::Clear();
   UpdateDispatcher::Clear();
   Time::Reset();
+  OnReset().Invoke();
+}
+
+Event<>& Engine::OnReset() {
+  static Event<> e;
+  return e;
 }
 
 }  // namespace engine

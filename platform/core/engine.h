@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 
+#include "platform/core/event.h"
 #include "platform/core/game_object.h"
 
 namespace engine {
@@ -19,6 +20,8 @@ class Engine {
   static void Tick(float realDelta);
   // Destroys every object, routine and registration and resets the clocks (tests, shutdown).
   static void Reset();
+  // Raised at the end of Reset, so engine modules (physics, tweens, input) drop their state too.
+  static Event<>& OnReset();
 
   // Destruction: at the end of the frame, after delay scaled seconds, or at once.
   static void Destroy(Object* obj, float delay = 0);
