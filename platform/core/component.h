@@ -22,6 +22,11 @@ class Joint2D;
 struct Collision2D;
 
 enum TickFlags : uint8_t { kTickNone = 0, kTickUpdate = 1, kTickFixed = 2, kTickLate = 4 };
+// Which physics callbacks a component class overrides (lets physics skip objects nobody listens on).
+enum PhysicsCallbackFlags : uint8_t {
+  kPhysicsNone = 0, kCollisionEnter = 1, kCollisionStay = 2, kCollisionExit = 4,
+  kTriggerEnter = 8, kTriggerStay = 16, kTriggerExit = 32, kJointBreak = 64
+};
 
 class Component : public Object {
  public:
@@ -80,6 +85,7 @@ class Component : public Object {
   bool IsAwake() const { return awoken_; }
   bool IsStarted() const { return started_; }
   uint8_t TickMask() const { return tickMask_; }
+  uint8_t PhysicsCallbackMask() const { return physicsMask_; }
 
  protected:
   Component() = default;
@@ -91,6 +97,7 @@ class Component : public Object {
   template <class T> friend T* CreateComponent();
   GameObject* gameObject_ = nullptr;
   uint8_t tickMask_ = kTickNone;
+  uint8_t physicsMask_ = kPhysicsNone;
   bool awoken_ = false;
   bool enabledCalled_ = false;  // OnEnable called, OnDisable pending
   bool started_ = false;
@@ -124,11 +131,27 @@ constexpr uint8_t TicksOf() {
   return m;
 }
 
+template <class T>
+constexpr uint8_t PhysicsCallbacksOf() {
+  using C = void (Component::*)(const Collision2D&);
+  using K = void (Component::*)(Collider2D*);
+  uint8_t m = kPhysicsNone;
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter2D), C>) m |= kCollisionEnter;
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionStay2D), C>) m |= kCollisionStay;
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionExit2D), C>) m |= kCollisionExit;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter2D), K>) m |= kTriggerEnter;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay2D), K>) m |= kTriggerStay;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerExit2D), K>) m |= kTriggerExit;
+  if constexpr (!std::is_same_v<decltype(&T::OnJointBreak2D), void (Component::*)(Joint2D*)>) m |= kJointBreak;
+  return m;
+}
+
 // The one way components are constructed (AddComponent, templates, clones).
 template <class T>
 T* CreateComponent() {
   T* c = new T();
   static_cast<Component*>(c)->tickMask_ = TicksOf<T>();
+  static_cast<Component*>(c)->physicsMask_ = PhysicsCallbacksOf<T>();
   return c;
 }
 

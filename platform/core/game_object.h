@@ -23,6 +23,8 @@ class GameObject final : public Object {
   std::string name;
   std::string tag = "Untagged";
   int layer = 0;
+  // The template this object was made from (resource path), or empty.
+  std::string templatePath;
 
   Transform* transform() const { return transform_; }
   Scene* scene() const { return scene_; }

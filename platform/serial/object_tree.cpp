@@ -1,0 +1,172 @@
+#include "platform/serial/object_tree.h"
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+
+#include "platform/core/log.h"
+#include "platform/serial/templates.h"
+#include "platform/serial/type_registry.h"
+
+namespace engine {
+namespace {
+
+class WriteRefs final : public RefContext {
+ public:
+  std::unordered_map<const Object*, int64_t> ids;
+  int64_t IdOf(const Object* o) const override {
+    auto it = ids.find(o);
+    return it == ids.end() ? -1 : it->second;
+  }
+  Object* ObjectOf(int64_t) const override { return nullptr; }
+  std::string TemplatePathOf(const Object* o) const override {
+    auto* g = dynamic_cast<const GameObject*>(o);
+    return g && Templates::IsTemplate(g) ? g->templatePath : std::string{};
+  }
+  Object* LoadTemplate(const std::string&) const override { return nullptr; }
+};
+
+class ReadRefs final : public RefContext {
+ public:
+  std::unordered_map<int64_t, Object*> objects;
+  int64_t IdOf(const Object*) const override { return -1; }
+  Object* ObjectOf(int64_t id) const override {
+    auto it = objects.find(id);
+    return it == objects.end() ? nullptr : it->second;
+  }
+  std::string TemplatePathOf(const Object*) const override { return {}; }
+  Object* LoadTemplate(const std::string& path) const override { return Templates::Load(path); }
+};
+
+void AssignIds(const GameObject* g, WriteRefs& refs) {
+  refs.ids[g] = static_cast<int64_t>(refs.ids.size());
+  for (auto& c : g->components()) refs.ids[c.get()] = static_cast<int64_t>(refs.ids.size());
+  for (Transform* t : g->transform()->children()) AssignIds(t->gameObject(), refs);
+}
+
+Json WriteObject(const GameObject* g, const WriteRefs& refs) {
+  Json j;
+  j["name"] = g->name;
+  j["id"] = refs.IdOf(g);
+  if (g->tag != "Untagged") j["tag"] = g->tag;
+  if (g->layer) j["layer"] = g->layer;
+  if (!g->activeSelf()) j["active"] = false;
+  if (!g->templatePath.empty()) j["template"] = g->templatePath;
+  const Transform* t = g->transform();
+  Json& tj = j["transform"];
+  SerialTraits<Vec3>::Write(t->localPosition(), tj["position"], refs);
+  tj["rotation"] = t->localRotation();
+  SerialTraits<Vec3>::Write(t->localScale(), tj["scale"], refs);
+  Json& comps = j["components"] = Json::array();
+  for (auto& c : g->components()) {
+    if (c.get() == t) continue;
+    const ComponentType* type = TypeRegistry::Find(c.get());
+    if (!type) continue;  // runtime-only components are not saved
+    Json cj{{"type", type->name}, {"id", refs.IdOf(c.get())}};
+    if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->enabled()) cj["enabled"] = false;
+    Json& fields = cj["fields"] = Json::object();
+    type->write(c.get(), fields, refs);
+    comps.push_back(std::move(cj));
+  }
+  Json& kids = j["children"] = Json::array();
+  for (Transform* child : t->children()) kids.push_back(WriteObject(child->gameObject(), refs));
+  return j;
+}
+
+struct PendingFields {
+  Component* component;
+  const ComponentType* type;
+  const Json* fields;
+};
+
+// Pass 1: objects and components, dormant, with their ids.
+GameObject* BuildObject(const Json& j, ReadRefs& refs, std::vector<PendingFields>& pending, int depth) {
+  if (!j.is_object() || depth > 256) return nullptr;
+  auto str = [&](const char* key, const std::string& def) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : def;
+  };
+  GameObject* g = GameObject::CreateDormant(str("name", "GameObject"));
+  g->tag = str("tag", "Untagged");
+  g->templatePath = str("template", "");
+  if (auto it = j.find("layer"); it != j.end() && it->is_number_integer()) {
+    int layer = it->get<int>();
+    g->layer = (layer >= 0 && layer < 32) ? layer : 0;
+  }
+  if (auto it = j.find("active"); it != j.end() && it->is_boolean()) g->SetActive(it->get<bool>());
+  if (auto it = j.find("id"); it != j.end() && it->is_number_integer()) refs.objects[it->get<int64_t>()] = g;
+  if (auto it = j.find("transform"); it != j.end() && it->is_object()) {
+    Vec3 p, s{1, 1, 1};
+    float r = 0;
+    if (auto pi = it->find("position"); pi != it->end()) SerialTraits<Vec3>::Read(p, *pi, refs);
+    if (auto si = it->find("scale"); si != it->end()) SerialTraits<Vec3>::Read(s, *si, refs);
+    if (auto ri = it->find("rotation"); ri != it->end() && ri->is_number()) r = ri->get<float>();
+    g->transform()->SetLocalPosition(p);
+    g->transform()->SetLocalRotation(r);
+    g->transform()->SetLocalScale(s);
+  }
+  if (auto it = j.find("components"); it != j.end() && it->is_array()) {
+    for (const Json& cj : *it) {
+      if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+        Log::Warning("object '", g->name, "': a component entry without a type was skipped");
+        continue;
+      }
+      std::string typeName = cj["type"].get<std::string>();
+      const ComponentType* type = TypeRegistry::Find(typeName);
+      if (!type) {
+        Log::Warning("object '", g->name, "': unknown component type '", typeName, "' skipped");
+        continue;
+      }
+      Component* c = g->AddComponentInstance(type->create());
+      if (auto e = cj.find("enabled"); e != cj.end() && e->is_boolean())
+        if (auto* b = dynamic_cast<Behaviour*>(c)) b->SetEnabled(e->get<bool>());
+      if (auto id = cj.find("id"); id != cj.end() && id->is_number_integer()) refs.objects[id->get<int64_t>()] = c;
+      if (auto f = cj.find("fields"); f != cj.end() && f->is_object()) pending.push_back({c, type, &*f});
+    }
+  }
+  if (auto it = j.find("children"); it != j.end() && it->is_array()) {
+    for (const Json& child : *it)
+      if (GameObject* cg = BuildObject(child, refs, pending, depth + 1)) cg->transform()->SetParent(g->transform(), false);
+  }
+  return g;
+}
+
+GameObject* BuildTree(const Json& doc) {
+  ReadRefs refs;
+  std::vector<PendingFields> pending;
+  GameObject* root = BuildObject(doc, refs, pending, 0);
+  if (!root) {
+    Log::Error("object tree is malformed (not an object)");
+    return nullptr;
+  }
+  std::set<std::string> reported;
+  for (auto& p : pending) {
+    std::vector<std::string> seen;
+    p.type->read(p.component, *p.fields, refs, seen);
+    for (auto& [key, value] : p.fields->items())
+      if (std::find(seen.begin(), seen.end(), key) == seen.end() && reported.insert(p.type->name + "." + key).second)
+        Log::Warning("component ", p.type->name, ": unknown field '", key, "' skipped");
+  }
+  return root;
+}
+
+}  // namespace
+
+Json ObjectTree::Write(const GameObject* root) {
+  if (!root) return nullptr;
+  WriteRefs refs;
+  AssignIds(root, refs);
+  return WriteObject(root, refs);
+}
+
+GameObject* ObjectTree::ReadDormant(const Json& doc) { return BuildTree(doc); }
+
+GameObject* ObjectTree::Read(const Json& doc, Transform* parent) {
+  GameObject* root = BuildTree(doc);
+  if (!root) return nullptr;
+  if (parent) root->transform()->SetParent(parent, false);
+  root->GoLive();
+  return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+// Object trees as JSON: name, tag, layer, active, template path, transform, components (type,
+// per-document id, enabled, fields) and children. References inside the document are {"ref": id};
+// templates are {"template": path}; anything else reads as missing.
+// Loading is defensive: unknown types and fields are skipped with a log line, wrongly typed values keep
+// their defaults, and a malformed document yields nullptr, never a crash.
+#pragma once
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/serial/serial_traits.h"
+
+namespace engine {
+
+class ObjectTree {
+ public:
+  static Json Write(const GameObject* root);
+  // Builds the tree under parent (nullptr: scene root) and wakes it; nullptr on a malformed document.
+  static GameObject* Read(const Json& doc, Transform* parent);
+  // Builds a dormant tree (no lifecycle, not in the scene), for templates.
+  static GameObject* ReadDormant(const Json& doc);
+};
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/scene.h"
+#include "platform/serial/object_tree.h"
+#include "platform/serial/resource.h"
+#include "platform/serial/templates.h"
+#include "platform/serial/type_registry.h"
+#include "tests/support/engine_fixture.h"
+
+namespace engine {
+namespace {
+
+enum class Mood { Calm = 0, Angry = 2 };
+
+struct Stats {
+  int hits = 0;
+  Ref<GameObject> lastHitter;
+  template <class V> void Visit(V& v) {
+    v("hits", hits);
+    v("lastHitter", lastHitter);
+  }
+};
+
+class Probe : public Behaviour {
+ public:
+  float speed = 1;
+  std::string label = "none";
+  Vec2 offset;
+  Color tint;
+  Mood mood = Mood::Calm;
+  Ref<GameObject> target;
+  Ref<Probe> buddy;
+  std::vector<Ref<Transform>> points;
+  Stats stats;
+  int awakeCount = 0;  // not saved
+  void Awake() override { ++awakeCount; }
+  template <class V> void Visit(V& v) {
+    v("speed", speed);
+    v("label", label);
+    v("offset", offset);
+    v("tint", tint);
+    v("mood", mood);
+    v("target", target);
+    v("buddy", buddy);
+    v("points", points);
+    v("stats", stats);
+  }
+};
+ENGINE_REGISTER_COMPONENT(Probe);
+
+class SerialTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    root = std::filesystem::temp_directory_path() / ("serial_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Items");
+    previousRoot = Resources::Root();
+    Resources::SetRoot(root.string());
+  }
+  void TearDown() override {
+    Templates::Clear();
+    Resources::SetRoot(previousRoot);
+    std::filesystem::remove_all(root);
+    EngineTest::TearDown();
+  }
+  void WriteFile(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
+  std::filesystem::path root;
+  std::string previousRoot;
+};
+
+// A parent with two children; the probe on the parent refers into the tree and outside it.
+GameObject* MakeTree(GameObject* outside) {
+  auto* parent = new GameObject("Crate");
+  auto* a = new GameObject("a");
+  auto* b = new GameObject("b");
+  a->transform()->SetParent(parent->transform());
+  b->transform()->SetParent(parent->transform());
+  auto* p = parent->AddComponent<Probe>();
+  auto* q = b->AddComponent<Probe>();
+  p->speed = 4.5f;
+  p->label = "main";
+  p->mood = Mood::Angry;
+  p->target = a;
+  p->buddy = q;
+  p->points = {a->transform(), outside->transform()};
+  p->stats = {3, outside};
+  return parent;
+}
+
+TEST_F(SerialTest, InstantiateRemapsInsideReferencesAndKeepsOutsideOnes) {
+  auto* outside = new GameObject("outside");
+  GameObject* original = MakeTree(outside);
+  GameObject* copy = Instantiate(original);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->name, "Crate(Clone)");
+  auto* p = copy->GetComponent<Probe>();
+  EXPECT_EQ(p->speed, 4.5f);
+  EXPECT_EQ(p->mood, Mood::Angry);
+  EXPECT_EQ(p->target.Get(), copy->transform()->GetChild(0)->gameObject());
+  EXPECT_EQ(p->buddy.Get(), copy->transform()->GetChild(1)->gameObject()->GetComponent<Probe>());
+  ASSERT_EQ(p->points.size(), 2u);
+  EXPECT_EQ(p->points[0].Get(), copy->transform()->GetChild(0));
+  EXPECT_EQ(p->points[1].Get(), outside->transform());
+  EXPECT_EQ(p->stats.lastHitter.Get(), outside);
+  EXPECT_EQ(p->awakeCount, 1);
+}
+
+TEST_F(SerialTest, InactiveOriginalGivesACopyThatWakesWhenActivated) {
+  auto* original = new GameObject("o");
+  original->AddComponent<Probe>();
+  original->SetActive(false);
+  GameObject* copy = Instantiate(original);
+  auto* p = copy->GetComponent<Probe>();
+  EXPECT_FALSE(copy->activeSelf());
+  EXPECT_EQ(p->awakeCount, 0);
+  copy->SetActive(true);
+  EXPECT_EQ(p->awakeCount, 1);
+}
+
+TEST_F(SerialTest, ObjectTreeRoundTrip) {
+  auto* outside = new GameObject("outside");
+  GameObject* original = MakeTree(outside);
+  original->tag = "Build";
+  original->layer = 3;
+  original->transform()->SetLocalPosition({1, 2, 0});
+  original->transform()->SetLocalRotation(45);
+  original->transform()->GetChild(0)->gameObject()->SetActive(false);
+  Json doc = ObjectTree::Write(original);
+  GameObject* back = ObjectTree::Read(Json::parse(doc.dump()), nullptr);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->tag, "Build");
+  EXPECT_EQ(back->layer, 3);
+  EXPECT_NEAR(back->transform()->localRotation(), 45, 1e-5);
+  EXPECT_FALSE(back->transform()->GetChild(0)->gameObject()->activeSelf());
+  auto* p = back->GetComponent<Probe>();
+  EXPECT_EQ(p->label, "main");
+  EXPECT_EQ(p->target.Get(), back->transform()->GetChild(0)->gameObject());
+  EXPECT_EQ(p->stats.hits, 3);
+  EXPECT_FALSE(p->stats.lastHitter) << "references outside the document read as missing";
+  EXPECT_EQ(p->points[1].Get(), nullptr);
+}
+
+TEST_F(SerialTest, TemplateWithBadPartsLoadsTheRestAndLogs) {
+  WriteFile("Items/Crate.json", R"({
+    "name": "Crate", "tag": "Build",
+    "components": [
+      {"type": "NoSuchType", "fields": {}},
+      {"type": "Probe", "fields": {"speed": "fast", "label": "ok", "bogus": 1, "points": [{"ref": 99}],
+                                    "offset": [1, 2], "tint": [1, 0]}}
+    ],
+    "children": [{"name": "Lid"}, 42]
+  })");
+  LogCapture log;
+  GameObject* t = Templates::Load("Items/Crate");
+  ASSERT_NE(t, nullptr);
+  EXPECT_FALSE(t->IsLive());
+  EXPECT_TRUE(FindObjectsOfType<Probe>(true).empty()) << "templates are not in the scene";
+  GameObject* copy = Instantiate(t, {3, 0, 0}, 0);
+  auto* p = copy->GetComponent<Probe>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->speed, 1) << "wrong type keeps the default";
+  EXPECT_EQ(p->label, "ok");
+  EXPECT_EQ(p->offset, (Vec2{1, 2}));
+  EXPECT_EQ(p->tint, Color::white());
+  ASSERT_EQ(p->points.size(), 1u);
+  EXPECT_FALSE(p->points[0]);
+  EXPECT_EQ(copy->transform()->childCount(), 1);
+  EXPECT_EQ(copy->templatePath, "Items/Crate");
+  EXPECT_TRUE(log.Contains("NoSuchType"));
+  EXPECT_TRUE(log.Contains("bogus"));
+  EXPECT_TRUE(log.Contains("speed"));
+}
+
+TEST_F(SerialTest, MissingMalformedAndEscapingTemplatesGiveNull) {
+  WriteFile("Items/Broken.json", "{ \"name\": ");
+  LogCapture log;
+  EXPECT_EQ(Templates::Load("Items/Nope"), nullptr);
+  EXPECT_EQ(Templates::Load("Items/Broken"), nullptr);
+  EXPECT_EQ(Templates::Load("../etc/passwd"), nullptr);
+  EXPECT_EQ(Instantiate(static_cast<GameObject*>(nullptr)), nullptr);
+  EXPECT_GE(log.lines.size(), 3u);
+}
+
+TEST_F(SerialTest, TemplateReferenceWritesAsPath) {
+  WriteFile("Items/Ball.json", R"({"name": "Ball"})");
+  auto* holder = new GameObject("holder");
+  auto* p = holder->AddComponent<Probe>();
+  p->target = Templates::Load("Items/Ball");
+  Json doc = ObjectTree::Write(holder);
+  EXPECT_EQ(doc["components"][0]["fields"]["target"]["template"], "Items/Ball");
+  GameObject* back = ObjectTree::Read(doc, nullptr);
+  EXPECT_EQ(back->GetComponent<Probe>()->target.Get(), Templates::Load("Items/Ball"));
+}
+
+}  // namespace
+}  // namespace engine
