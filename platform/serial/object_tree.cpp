@@ -131,13 +131,14 @@ GameObject* BuildObject(const Json& j, ReadRefs& refs, std::vector<PendingFields
   return g;
 }
 
-GameObject* BuildTree(const Json& doc) {
+// Builds several roots that share one id space, then reads every component's fields.
+std::vector<GameObject*> BuildRoots(const std::vector<const Json*>& docs) {
   ReadRefs refs;
   std::vector<PendingFields> pending;
-  GameObject* root = BuildObject(doc, refs, pending, 0);
-  if (!root) {
-    Log::Error("object tree is malformed (not an object)");
-    return nullptr;
+  std::vector<GameObject*> roots;
+  for (const Json* doc : docs) {
+    if (GameObject* root = BuildObject(*doc, refs, pending, 0)) roots.push_back(root);
+    else Log::Error("object tree is malformed (not an object)");
   }
   std::set<std::string> reported;
   for (auto& p : pending) {
@@ -147,7 +148,12 @@ GameObject* BuildTree(const Json& doc) {
       if (std::find(seen.begin(), seen.end(), key) == seen.end() && reported.insert(p.type->name + "." + key).second)
         Log::Warning("component ", p.type->name, ": unknown field '", key, "' skipped");
   }
-  return root;
+  return roots;
+}
+
+GameObject* BuildTree(const Json& doc) {
+  auto roots = BuildRoots({&doc});
+  return roots.empty() ? nullptr : roots.front();
 }
 
 }  // namespace
@@ -160,6 +166,25 @@ Json ObjectTree::Write(const GameObject* root) {
 }
 
 GameObject* ObjectTree::ReadDormant(const Json& doc) { return BuildTree(doc); }
+
+std::vector<GameObject*> ObjectTree::ReadScene(const Json& doc) {
+  std::vector<const Json*> docs;
+  if (auto it = doc.find("objects"); doc.is_object() && it != doc.end() && it->is_array())
+    for (const Json& o : *it) docs.push_back(&o);
+  else
+    Log::Error("scene document has no \"objects\" list");
+  auto roots = BuildRoots(docs);
+  for (GameObject* g : roots) g->GoLive();
+  return roots;
+}
+
+Json ObjectTree::WriteScene(const std::vector<const GameObject*>& roots) {
+  WriteRefs refs;
+  for (const GameObject* g : roots) AssignIds(g, refs);
+  Json doc{{"objects", Json::array()}};
+  for (const GameObject* g : roots) doc["objects"].push_back(WriteObject(g, refs));
+  return doc;
+}
 
 GameObject* ObjectTree::Read(const Json& doc, Transform* parent) {
   GameObject* root = BuildTree(doc);

@@ -5,6 +5,7 @@
 // their defaults, and a malformed document yields nullptr, never a crash.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/game_object.h"
 #include "platform/serial/serial_traits.h"
@@ -18,6 +19,9 @@ class ObjectTree {
   static GameObject* Read(const Json& doc, Transform* parent);
   // Builds a dormant tree (no lifecycle, not in the scene), for templates.
   static GameObject* ReadDormant(const Json& doc);
+  // Scene documents: {"objects": [tree, ...]} with one id space, so roots may refer to each other.
+  static std::vector<GameObject*> ReadScene(const Json& doc);
+  static Json WriteScene(const std::vector<const GameObject*>& roots);
 };
 
 }  // namespace engine

@@ -107,7 +107,11 @@ struct SerialTraits<std::vector<T>> {
   static bool Read(std::vector<T>& v, const Json& j, const RefContext& c) {
     if (!j.is_array()) return false;
     std::vector<T> out(j.size());
-    for (size_t i = 0; i < j.size(); ++i) SerialTraits<T>::Read(out[i], j[i], c);
+    for (size_t i = 0; i < j.size(); ++i) {
+      T e{};  // read into a value: std::vector<bool> hands out proxies
+      SerialTraits<T>::Read(e, j[i], c);
+      out[i] = std::move(e);
+    }
     v = std::move(out);
     return true;
   }

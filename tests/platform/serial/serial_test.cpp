@@ -194,5 +194,17 @@ TEST_F(SerialTest, TemplateReferenceWritesAsPath) {
   EXPECT_EQ(back->GetComponent<Probe>()->target.Get(), Templates::Load("Items/Ball"));
 }
 
+TEST_F(SerialTest, SceneDocumentRootsReferToEachOther) {
+  auto* a = new GameObject("a");
+  auto* b = new GameObject("b");
+  a->AddComponent<Probe>()->target = b;
+  Json doc = ObjectTree::WriteScene({a, b});
+  Engine::Reset();
+  auto roots = ObjectTree::ReadScene(doc);
+  ASSERT_EQ(roots.size(), 2u);
+  EXPECT_EQ(roots[0]->GetComponent<Probe>()->target.Get(), roots[1]);
+  EXPECT_TRUE(roots[1]->IsLive());
+}
+
 }  // namespace
 }  // namespace engine
