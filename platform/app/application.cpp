@@ -11,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/render/render_system.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,7 @@ int Application::Main(int argc, char** argv, const std::function<void()>& regist
 
   uint64_t last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  bool screenshotTaken = false;
   for (int frame = 0; !quitting && (o.frames < 0 || frame < o.frames); ++frame) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
@@ -73,10 +75,17 @@ int Application::Main(int argc, char** argv, const std::function<void()>& regist
     uint64_t now = SDL_GetPerformanceCounter();
     float dt = o.fixedFrameTime > 0 ? o.fixedFrameTime : static_cast<float>((now - last) / freq);
     last = now;
+    // Screenshots are taken in the frame's render, before it is presented (frames count from 1).
+    bool last = o.frames > 0 && frame == o.frames - 1;
+    if (!o.screenshot.empty() && (o.screenshotAt > 0 ? frame + 1 == o.screenshotAt : last)) {
+      RenderSystem::RequestScreenshot(o.screenshot);
+      screenshotTaken = true;
+    }
     Engine::Tick(dt);
     if (!o.headless && o.fixedFrameTime <= 0) SDL_Delay(1);
   }
 
+  if (!o.screenshot.empty() && !screenshotTaken) RenderSystem::SaveScreenshotNow(o.screenshot);
   BeforeExit().Invoke();
   Engine::Reset();
   ShutdownPlatformModules();

@@ -115,6 +115,11 @@ struct RemapTraits<std::vector<T>> {
     for (auto& e : v) RemapTraits<T>::Remap(e, map);
   }
 };
+// Bits hold no references (and std::vector<bool> hands out proxies).
+template <>
+struct RemapTraits<std::vector<bool>> {
+  static void Remap(std::vector<bool>&, const CloneMap&) {}
+};
 template <Visitable T>
 struct RemapTraits<T> {
   static void Remap(T& v, const CloneMap& map) {

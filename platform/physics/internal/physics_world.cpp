@@ -1,0 +1,523 @@
+#include "platform/physics/internal/physics_world.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/joint2d.h"
+#include "platform/physics/rigidbody2d.h"
+
+namespace engine::physics {
+namespace {
+PhysicsWorld* g_world = nullptr;
+
+constexpr uint64_t Mix(uint64_t h, uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h * 0x100000001b3ull;
+}
+
+uint64_t PairKey(uint32_t a, uint32_t b) {
+  if (a > b) std::swap(a, b);
+  return (static_cast<uint64_t>(a) << 32) | b;
+}
+
+Collider2D* Owner(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+bool Reportable(const Collider2D* c) {
+  return c && c->isActiveAndEnabled() && !c->IsDestroyRequested() && !c->gameObject()->IsDestroyRequested();
+}
+
+// Calls fn(component) on every enabled component of g that overrides the callback in bit.
+template <class Fn>
+void SendTo(GameObject* g, uint8_t bit, Fn&& fn) {
+  if (!g || g->IsDestroyRequested() || !g->activeInHierarchy()) return;
+  const auto& comps = g->components();
+  for (size_t i = 0; i < comps.size(); ++i) {
+    Component* c = comps[i].get();
+    if ((c->PhysicsCallbackMask() & bit) && c->IsEnabled() && !c->IsDestroyRequested()) fn(c);
+  }
+}
+
+// Sends to the collider's object and, when different, to its body's object.
+template <class Fn>
+void SendToColliderOwners(Collider2D* self, uint8_t bit, Fn&& fn) {
+  Ref<Collider2D> keep(self);
+  GameObject* own = self->gameObject();
+  Rigidbody2D* rb = self->attachedRigidbody();
+  GameObject* bodyObject = rb ? rb->gameObject() : nullptr;
+  SendTo(own, bit, fn);
+  if (bodyObject && bodyObject != own && keep) SendTo(bodyObject, bit, fn);
+}
+}  // namespace
+
+uint64_t PoseHash(const Transform* t, int* depth) {
+  uint64_t h = 1469598103934665603ull;
+  int d = 0;
+  for (; t; t = t->parent(), ++d) h = Mix(Mix(h, reinterpret_cast<uintptr_t>(t)), t->ChangeCount());
+  if (depth) *depth = d;
+  return h;
+}
+
+uint64_t ChainHash(const Transform* t, const Transform* stop) {
+  uint64_t h = 1469598103934665603ull;
+  for (; t && t != stop; t = t->parent()) h = Mix(Mix(h, reinterpret_cast<uintptr_t>(t)), t->ChangeCount());
+  return h;
+}
+
+Affine2D BodyFrame(const Transform* t) {
+  Affine2D m = t->localToWorldMatrix();
+  float degrees = std::atan2(-m.c, m.d) * Mathf::Rad2Deg;
+  return Affine2D::TRS({m.tx, m.ty}, degrees, {1, 1});
+}
+
+// ---- lifetime ----
+
+PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, -9.81f)) {
+  world_.SetContactFilter(this);
+  world_.SetContactListener(this);
+  world_.SetDestructionListener(this);
+  b2BodyDef def;
+  ground_ = world_.CreateBody(&def);
+  layerMasks_.fill(0xffffffffu);
+  bodies_.reserve(256);
+  events_.reserve(64);
+  stays_.reserve(64);
+  begun_.reserve(64);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Get() {
+  if (!g_world) {
+    g_world = new PhysicsWorld();
+    g_world->systemToken_ = Engine::AddSystem(EnginePhase::PhysicsStep, [] {
+      if (g_world) g_world->Step(Time::fixedDeltaTime);
+    });
+    static bool hooked = false;
+    if (!hooked) {
+      hooked = true;
+      Engine::OnReset().Add([] { PhysicsWorld::Reset(); });
+    }
+  }
+  return *g_world;
+}
+
+PhysicsWorld* PhysicsWorld::Current() { return g_world; }
+
+void PhysicsWorld::Reset() {
+  if (!g_world) return;
+  PhysicsWorld* w = g_world;
+  g_world = nullptr;
+  Engine::RemoveSystem(w->systemToken_);
+  // Components that outlive the reset (objects outside the scene) must not keep Box2D pointers.
+  for (BodyData* b : w->bodies_) {
+    b->body = nullptr;
+    b->constraintJoint = nullptr;
+    b->index = -1;
+    for (Collider2D* c : b->colliders) c->Data()->fixtures.clear();
+  }
+  for (b2Joint* j = w->world_.GetJointList(); j; j = j->GetNext())
+    if (auto* joint = reinterpret_cast<Joint2D*>(j->GetUserData().pointer)) joint->Data()->joint = nullptr;
+  delete w;
+}
+
+// ---- bodies and joints ----
+
+void PhysicsWorld::AddBody(BodyData* b) {
+  b->index = static_cast<int>(bodies_.size());
+  bodies_.push_back(b);
+  bodyOrderDirty_ = true;
+}
+
+void PhysicsWorld::RemoveBody(BodyData* b) {
+  if (b->index < 0) return;
+  BodyData* last = bodies_.back();
+  bodies_[b->index] = last;
+  last->index = b->index;
+  bodies_.pop_back();
+  b->index = -1;
+  bodyOrderDirty_ = true;
+  std::erase(movers_, b);
+}
+
+void PhysicsWorld::AddMover(BodyData* b) {
+  if (std::find(movers_.begin(), movers_.end(), b) == movers_.end()) movers_.push_back(b);
+}
+
+void PhysicsWorld::QueueJoint(Joint2D* j) {
+  JointData* d = j->Data();
+  if (d->pending) return;
+  d->pending = true;
+  pendingJoints_.emplace_back(j);
+}
+
+void PhysicsWorld::BuildPendingJoints() {
+  if (pendingJoints_.empty()) return;
+  std::swap(pendingJoints_, buildScratch_);
+  for (auto& r : buildScratch_) {
+    Joint2D* j = r.Get();
+    if (!j) continue;
+    j->Data()->pending = false;
+    if (j->EnsureBuilt() || !j->isActiveAndEnabled() || j->Data()->broken) continue;
+    QueueJoint(j);  // still waiting for a body
+  }
+  buildScratch_.clear();
+}
+
+void PhysicsWorld::SetBreakable(Joint2D* j, bool breakable) {
+  JointData* d = j->Data();
+  if (breakable == (d->breakIndex >= 0)) return;
+  if (breakable) {
+    d->breakIndex = static_cast<int>(breakable_.size());
+    breakable_.push_back(j);
+    return;
+  }
+  Joint2D* last = breakable_.back();
+  breakable_[d->breakIndex] = last;
+  last->Data()->breakIndex = d->breakIndex;
+  breakable_.pop_back();
+  d->breakIndex = -1;
+}
+
+void PhysicsWorld::SayGoodbye(b2Joint* j) {
+  auto* joint = reinterpret_cast<Joint2D*>(j->GetUserData().pointer);
+  if (!joint) {  // a body's constraint pin
+    auto* b = reinterpret_cast<BodyData*>(j->GetBodyB()->GetUserData().pointer);
+    if (b && b->constraintJoint == j) b->constraintJoint = nullptr;
+    return;
+  }
+  joint->Data()->joint = nullptr;
+  SetBreakable(joint, false);
+  if (joint->isActiveAndEnabled()) QueueJoint(joint);
+}
+
+// ---- filtering ----
+
+bool PhysicsWorld::IsIgnored(uint32_t a, uint32_t b) const { return ignoredPairs_.count(PairKey(a, b)) != 0; }
+
+void PhysicsWorld::SetIgnored(Collider2D* a, Collider2D* b, bool ignore) {
+  if (!a || !b || a == b) return;
+  ColliderData* da = a->Data();
+  ColliderData* db = b->Data();
+  uint64_t key = PairKey(da->id, db->id);
+  if (ignore) {
+    if (!ignoredPairs_.insert(key).second) return;
+    da->ignored.push_back(db->id);
+    db->ignored.push_back(da->id);
+  } else {
+    if (!ignoredPairs_.erase(key)) return;
+    std::erase(da->ignored, db->id);
+    std::erase(db->ignored, da->id);
+  }
+  for (b2Fixture* f : da->fixtures) f->Refilter();
+  for (b2Fixture* f : db->fixtures) f->Refilter();
+}
+
+void PhysicsWorld::ForgetCollider(Collider2D* c) {
+  ColliderData* d = c->Data();
+  for (uint32_t other : d->ignored) ignoredPairs_.erase(PairKey(d->id, other));
+  d->ignored.clear();
+}
+
+void PhysicsWorld::RefilterAll() {
+  for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext())
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+  Collider2D* a = Owner(fa);
+  Collider2D* b = Owner(fb);
+  if (!a || !b) return true;
+  int la = a->gameObject()->layer & 31, lb = b->gameObject()->layer & 31;
+  if (!(layerMasks_[la] & (1u << lb))) return false;
+  return ignoredPairs_.empty() || !IsIgnored(a->Data()->id, b->Data()->id);
+}
+
+uint8_t PhysicsWorld::ReceiverMask(Collider2D* c) {
+  ColliderData* d = c->Data();
+  GameObject* own = c->gameObject();
+  BodyData* body = d->attached;
+  GameObject* bodyObject = body && body->rigidbody ? body->rigidbody->gameObject() : nullptr;
+  size_t nSelf = own->components().size();
+  size_t nBody = bodyObject ? bodyObject->components().size() : 0;
+  if (nSelf == d->receiverCountSelf && nBody == d->receiverCountBody) return d->receiverMask;
+  uint8_t m = 0;
+  for (auto& comp : own->components()) m |= comp->PhysicsCallbackMask();
+  if (bodyObject && bodyObject != own)
+    for (auto& comp : bodyObject->components()) m |= comp->PhysicsCallbackMask();
+  d->receiverMask = m;
+  d->receiverCountSelf = nSelf;
+  d->receiverCountBody = nBody;
+  return m;
+}
+
+// ---- contacts ----
+
+void PhysicsWorld::BeginContact(b2Contact* c) {
+  if (!inStep_) return;
+  begun_.push_back(c);
+  Collider2D* a = Owner(c->GetFixtureA());
+  Collider2D* b = Owner(c->GetFixtureB());
+  if (!a || !b) return;
+  bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+  uint8_t bit = trigger ? kTriggerEnter : kCollisionEnter;
+  if (!((ReceiverMask(a) | ReceiverMask(b)) & bit)) return;
+  ContactEvent& e = events_.emplace_back();
+  e.kind = trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter;
+  e.a = a;
+  e.b = b;
+  e.contact = c;
+  if (!trigger) {
+    b2WorldManifold wm;
+    c->GetWorldManifold(&wm);
+    b2Body* ba = c->GetFixtureA()->GetBody();
+    b2Body* bb = c->GetFixtureB()->GetBody();
+    b2Vec2 p = c->GetManifold()->pointCount > 0 ? wm.points[0] : ba->GetWorldCenter();
+    e.relativeVelocity = FromB2(bb->GetLinearVelocityFromWorldPoint(p) - ba->GetLinearVelocityFromWorldPoint(p));
+  }
+}
+
+void PhysicsWorld::EndContact(b2Contact* c) {
+  if (!inStep_) return;
+  Collider2D* a = Owner(c->GetFixtureA());
+  Collider2D* b = Owner(c->GetFixtureB());
+  if (!a || !b) return;
+  bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+  uint8_t bit = trigger ? kTriggerExit : kCollisionExit;
+  if (!((ReceiverMask(a) | ReceiverMask(b)) & bit)) return;
+  ContactEvent& e = events_.emplace_back();
+  e.kind = trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
+  e.a = a;
+  e.b = b;
+}
+
+// Contacts that begin in the time-of-impact phase leave no impulses in their manifold; keep the solver's.
+void PhysicsWorld::PostSolve(b2Contact* c, const b2ContactImpulse* impulse) {
+  if (events_.empty()) return;
+  Collider2D* a = Owner(c->GetFixtureA());
+  Collider2D* b = Owner(c->GetFixtureB());
+  if (!a || !b || !((ReceiverMask(a) | ReceiverMask(b)) & kCollisionEnter)) return;
+  for (ContactEvent& e : events_) {
+    if (e.contact != c) continue;
+    for (int i = 0; i < std::min(impulse->count, Collision2D::kMaxContacts); ++i) {
+      e.points[i].normalImpulse = std::max(e.points[i].normalImpulse, impulse->normalImpulses[i]);
+      e.points[i].tangentImpulse = impulse->tangentImpulses[i];
+    }
+  }
+}
+
+void PhysicsWorld::FillPoints(b2Contact* c, ContactEvent& e) const {
+  const b2Manifold* m = c->GetManifold();
+  b2WorldManifold wm;
+  c->GetWorldManifold(&wm);
+  e.pointCount = std::min(m->pointCount, Collision2D::kMaxContacts);
+  for (int i = 0; i < e.pointCount; ++i) {
+    ContactPoint2D& p = e.points[i];
+    p.point = FromB2(wm.points[i]);
+    p.normal = FromB2(wm.normal);
+    p.normalImpulse = std::max(p.normalImpulse, m->points[i].normalImpulse);
+    if (m->points[i].tangentImpulse != 0) p.tangentImpulse = m->points[i].tangentImpulse;
+    p.separation = wm.separations[i];
+  }
+}
+
+void PhysicsWorld::CollectStays() {
+  stays_.clear();
+  std::sort(begun_.begin(), begun_.end());
+  for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
+    if (!c->IsTouching()) continue;
+    Collider2D* a = Owner(c->GetFixtureA());
+    Collider2D* b = Owner(c->GetFixtureB());
+    if (!a || !b) continue;
+    bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+    uint8_t bit = trigger ? kTriggerStay : kCollisionStay;
+    if (!((ReceiverMask(a) | ReceiverMask(b)) & bit)) continue;
+    if (std::binary_search(begun_.begin(), begun_.end(), c)) continue;
+    ContactEvent& e = stays_.emplace_back();
+    e.kind = trigger ? EventKind::TriggerStay : EventKind::CollisionStay;
+    e.a = a;
+    e.b = b;
+    if (!trigger) {
+      FillPoints(c, e);
+      b2Body* ba = c->GetFixtureA()->GetBody();
+      b2Body* bb = c->GetFixtureB()->GetBody();
+      b2Vec2 p = e.pointCount > 0 ? ToB2(e.points[0].point) : ba->GetWorldCenter();
+      e.relativeVelocity = FromB2(bb->GetLinearVelocityFromWorldPoint(p) - ba->GetLinearVelocityFromWorldPoint(p));
+    }
+  }
+}
+
+void PhysicsWorld::DeliverCollision(const ContactEvent& e, bool sideA, uint8_t bit) {
+  Collider2D* self = sideA ? e.a.Get() : e.b.Get();
+  Collider2D* other = sideA ? e.b.Get() : e.a.Get();
+  if (!Reportable(self) || !Reportable(other)) return;
+  Collision2D col;
+  col.collider = other;
+  col.otherCollider = self;
+  col.rigidbody = other->attachedRigidbody();
+  col.otherRigidbody = self->attachedRigidbody();
+  col.relativeVelocity = sideA ? e.relativeVelocity : -e.relativeVelocity;
+  col.contactCount = e.pointCount;
+  for (int i = 0; i < e.pointCount; ++i) {
+    col.contacts[i] = e.points[i];
+    if (sideA) col.contacts[i].normal = -e.points[i].normal;  // Box2D's normal points from A to B
+  }
+  SendToColliderOwners(self, bit, [&](Component* c) {
+    switch (bit) {
+      case kCollisionEnter: c->OnCollisionEnter2D(col); break;
+      case kCollisionStay: c->OnCollisionStay2D(col); break;
+      default: c->OnCollisionExit2D(col); break;
+    }
+  });
+}
+
+void PhysicsWorld::DeliverTrigger(const ContactEvent& e, bool sideA, uint8_t bit) {
+  Collider2D* self = sideA ? e.a.Get() : e.b.Get();
+  Collider2D* other = sideA ? e.b.Get() : e.a.Get();
+  if (!Reportable(self) || !Reportable(other)) return;
+  SendToColliderOwners(self, bit, [&](Component* c) {
+    switch (bit) {
+      case kTriggerEnter: c->OnTriggerEnter2D(other); break;
+      case kTriggerStay: c->OnTriggerStay2D(other); break;
+      default: c->OnTriggerExit2D(other); break;
+    }
+  });
+}
+
+void PhysicsWorld::DeliverEvent(const ContactEvent& e) {
+  switch (e.kind) {
+    case EventKind::CollisionEnter: DeliverCollision(e, true, kCollisionEnter); DeliverCollision(e, false, kCollisionEnter); break;
+    case EventKind::CollisionStay: DeliverCollision(e, true, kCollisionStay); DeliverCollision(e, false, kCollisionStay); break;
+    case EventKind::CollisionExit: DeliverCollision(e, true, kCollisionExit); DeliverCollision(e, false, kCollisionExit); break;
+    case EventKind::TriggerEnter: DeliverTrigger(e, true, kTriggerEnter); DeliverTrigger(e, false, kTriggerEnter); break;
+    case EventKind::TriggerStay: DeliverTrigger(e, true, kTriggerStay); DeliverTrigger(e, false, kTriggerStay); break;
+    case EventKind::TriggerExit: DeliverTrigger(e, true, kTriggerExit); DeliverTrigger(e, false, kTriggerExit); break;
+  }
+}
+
+// ---- joint breaks ----
+
+void PhysicsWorld::CheckBreaks(float dt) {
+  broken_.clear();
+  float inv = 1.f / dt;
+  for (Joint2D* j : breakable_) {
+    b2Joint* raw = j->Data()->joint;
+    if (!raw) continue;
+    if (raw->GetReactionForce(inv).Length() > j->breakForce() ||
+        std::abs(raw->GetReactionTorque(inv)) > j->breakTorque())
+      broken_.emplace_back(j);
+  }
+  for (auto& r : broken_) {
+    r->Data()->broken = true;
+    r->DestroyJoint();
+  }
+}
+
+// ---- transforms ----
+
+void PhysicsWorld::PushTransforms() {
+  for (BodyData* b : bodies_) {
+    int depth = 0;
+    uint64_t h = PoseHash(b->transform, &depth);
+    if (h == b->poseHash) {
+      for (Collider2D* c : b->colliders)
+        if (c->transform() != b->transform && ChainHash(c->transform(), b->transform) != c->Data()->chainHash)
+          c->Rebuild();
+      continue;
+    }
+    b->poseHash = h;
+    if (depth != b->depth) {
+      b->depth = depth;
+      bodyOrderDirty_ = true;
+    }
+    Affine2D m = b->transform->localToWorldMatrix();
+    float angle = std::atan2(-m.c, m.d);
+    float current = b->body->GetAngle();
+    angle += std::round((current - angle) / (2 * b2_pi)) * 2 * b2_pi;  // keep the angle continuous
+    b->body->SetTransform({m.tx, m.ty}, angle);
+    if (b->body->GetType() != b2_staticBody) b->body->SetAwake(true);
+    if (b->rigidbody) b->rigidbody->ApplyConstraints();
+    for (size_t i = 0; i < b->colliders.size(); ++i) b->colliders[i]->RebuildIfShapeChanged();
+  }
+}
+
+void PhysicsWorld::ApplyMoves(float dt) {
+  for (BodyData* b : movers_) {
+    b2Body* body = b->body;
+    b->savedVelocity = body->GetLinearVelocity();
+    b->savedAngularVelocity = body->GetAngularVelocity();
+    if (b->movePosition) body->SetLinearVelocity((1.f / dt) * (b->moveTarget - body->GetPosition()));
+    if (b->moveRotation) body->SetAngularVelocity((b->moveAngle - body->GetAngle()) / dt);
+    body->SetAwake(true);
+  }
+}
+
+void PhysicsWorld::FinishMovesAndWriteBack() {
+  for (BodyData* b : movers_) {
+    b2Body* body = b->body;
+    b2Vec2 p = b->movePosition ? b->moveTarget : body->GetPosition();
+    float a = b->moveRotation ? b->moveAngle : body->GetAngle();
+    body->SetTransform(p, a);
+    body->SetLinearVelocity(b->savedVelocity);
+    body->SetAngularVelocity(b->savedAngularVelocity);
+    b->movePosition = b->moveRotation = false;
+  }
+  movers_.clear();
+  if (bodyOrderDirty_) {  // parents before children, so nested bodies keep their own world pose
+    std::stable_sort(bodies_.begin(), bodies_.end(), [](BodyData* x, BodyData* y) { return x->depth < y->depth; });
+    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->index = static_cast<int>(i);
+    bodyOrderDirty_ = false;
+  }
+  for (BodyData* b : bodies_) {
+    b2Body* body = b->body;
+    if (body->GetType() == b2_staticBody && (!b->rigidbody || b->rigidbody->bodyType() == RigidbodyType2D::Static))
+      continue;
+    Transform* t = b->transform;
+    if (!body->IsAwake() && (b->depth <= 1 || PoseHash(t) == b->poseHash)) continue;
+    const b2Vec2& pos = body->GetPosition();
+    float degrees = body->GetAngle() * Mathf::Rad2Deg;
+    if (!t->parent()) {
+      t->SetLocalPosition({pos.x, pos.y, t->localPosition().z});
+      t->SetLocalRotation(degrees);
+    } else {
+      t->SetPosition({pos.x, pos.y, t->position().z});
+      t->SetRotation(degrees);
+    }
+    b->poseHash = PoseHash(t);
+  }
+}
+
+// ---- the step ----
+
+void PhysicsWorld::Step(float dt) {
+  if (dt <= 0 || Time::timeScale <= 0) return;
+  PushTransforms();
+  BuildPendingJoints();
+  ApplyMoves(dt);
+  events_.clear();
+  begun_.clear();
+  inStep_ = true;
+  world_.Step(dt, 8, 3);
+  inStep_ = false;
+  FinishMovesAndWriteBack();
+  for (ContactEvent& e : events_)
+    if (e.contact) {
+      FillPoints(e.contact, e);
+      e.contact = nullptr;
+    }
+  CollectStays();
+  CheckBreaks(dt);
+  // Callbacks may change the world; everything they read was copied above.
+  for (const ContactEvent& e : events_) DeliverEvent(e);
+  for (const ContactEvent& e : stays_) DeliverEvent(e);
+  for (auto& r : broken_) {
+    Joint2D* j = r.Get();
+    if (!j) continue;
+    SendTo(j->gameObject(), kJointBreak, [j](Component* c) { c->OnJointBreak2D(j); });
+    if (r) Engine::Destroy(j);
+  }
+}
+
+}  // namespace engine::physics

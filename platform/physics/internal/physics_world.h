@@ -1,0 +1,180 @@
+// The Box2D world behind the physics components: one per engine run, created on first use, dropped on
+// Engine::Reset. Steps once per fixed step, syncs transforms both ways and delivers contact, trigger and
+// joint-break callbacks after the step.
+#pragma once
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+#include "platform/core/transform.h"
+#include "platform/physics/collision2d.h"
+
+namespace engine {
+class Rigidbody2D;
+class Collider2D;
+class Joint2D;
+}  // namespace engine
+
+namespace engine::physics {
+
+inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+// Hash of the local poses and identities of a transform and its ancestors (changes whenever its world
+// pose may have changed).
+uint64_t PoseHash(const Transform* t, int* depth = nullptr);
+// Hash of the transforms from t up to, not including, stop.
+uint64_t ChainHash(const Transform* t, const Transform* stop);
+// The frame of a body: world position and rotation of its transform, no scale.
+Affine2D BodyFrame(const Transform* t);
+
+// Whether a collider of the body touches other (or, when other is null, a collider on the layers).
+bool BodyTouching(const Rigidbody2D* rb, const Collider2D* other, uint32_t layerMask);
+
+// A Box2D body: a Rigidbody2D's, or the own static body of a collider without one.
+struct BodyData {
+  b2Body* body = nullptr;
+  Transform* transform = nullptr;
+  Rigidbody2D* rigidbody = nullptr;
+  Collider2D* staticOwner = nullptr;
+  std::vector<Collider2D*> colliders;
+  uint64_t poseHash = 0;
+  int depth = 0;
+  int index = -1;  // slot in the world's body list
+  // Pending MovePosition / MoveRotation.
+  bool movePosition = false, moveRotation = false;
+  b2Vec2 moveTarget{0, 0};
+  float moveAngle = 0;
+  b2Vec2 savedVelocity{0, 0};
+  float savedAngularVelocity = 0;
+  b2Joint* constraintJoint = nullptr;  // pins frozen axes to the world
+};
+
+struct ColliderData {
+  std::vector<b2Fixture*> fixtures;
+  BodyData* attached = nullptr;
+  std::unique_ptr<BodyData> ownBody;
+  Affine2D shapeMatrix;     // collider frame → body frame the shapes were built with
+  uint64_t chainHash = 0;   // of the transforms between the collider and its body
+  uint32_t id = 0;          // stable for the collider's lifetime
+  std::vector<uint32_t> ignored;
+  // Callback receivers on the collider's object and its body's object.
+  uint8_t receiverMask = 0;
+  size_t receiverCountSelf = SIZE_MAX, receiverCountBody = SIZE_MAX;
+};
+
+struct JointData {
+  b2Joint* joint = nullptr;
+  bool pending = false;  // waiting in the world's build list
+  bool broken = false;
+  int breakIndex = -1;   // slot in the world's breakable list
+};
+
+// Collects convex pieces of a collider in its body's frame.
+struct ShapeBuilder {
+  Affine2D matrix;  // collider local → body frame
+  struct Piece {
+    enum Kind { Polygon, Circle, Chain } kind;
+    std::vector<b2Vec2> points;  // polygon or chain vertices, circle centre
+    float radius = 0;
+    bool loop = false;  // closed chain
+  };
+  std::vector<Piece> pieces;
+  float ScaleFactor() const;  // largest absolute axis scale of the matrix
+  // Points in the collider's local frame; concave outlines are split into convex pieces.
+  void AddPolygon(const std::vector<Vec2>& localPoints);
+  void AddConvex(const Vec2* localPoints, int count);
+  void AddCircle(Vec2 localCentre, float localRadius);
+  void AddChain(const std::vector<Vec2>& localPoints, bool loop);
+};
+
+class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
+ public:
+  // The world; created (with its step system and reset hook) on first use.
+  static PhysicsWorld& Get();
+  // The world if it exists, else nullptr (queries on an empty engine).
+  static PhysicsWorld* Current();
+
+  b2World& World() { return world_; }
+  b2Body* Ground() { return ground_; }
+
+  void AddBody(BodyData* b);
+  void RemoveBody(BodyData* b);
+  // Bodies with a pending MovePosition / MoveRotation.
+  void AddMover(BodyData* b);
+  void QueueJoint(Joint2D* j);
+  void SetBreakable(Joint2D* j, bool breakable);
+  // Builds joints that wait for their bodies (before a step, or before a joint is read).
+  void BuildPendingJoints();
+
+  // Collision filtering.
+  bool IsIgnored(uint32_t a, uint32_t b) const;
+  void SetIgnored(Collider2D* a, Collider2D* b, bool ignore);
+  void ForgetCollider(Collider2D* c);
+  void RefilterAll();
+  uint32_t& LayerMaskOf(int layer) { return layerMasks_[static_cast<size_t>(layer) & 31]; }
+
+  // Receivers of the callbacks on a collider's objects (cached, refreshed when components change).
+  static uint8_t ReceiverMask(Collider2D* c);
+
+  void Step(float dt);
+
+  // b2ContactFilter / b2ContactListener / b2DestructionListener
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+  void BeginContact(b2Contact* c) override;
+  void EndContact(b2Contact* c) override;
+  void PostSolve(b2Contact* c, const b2ContactImpulse* impulse) override;
+  void SayGoodbye(b2Joint* j) override;
+  void SayGoodbye(b2Fixture*) override {}
+
+ private:
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  static void Reset();
+
+  enum class EventKind : uint8_t { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerStay, TriggerExit };
+  struct ContactEvent {
+    EventKind kind;
+    Ref<Collider2D> a, b;
+    b2Contact* contact = nullptr;  // enter only, valid until the first callback runs
+    Vec2 relativeVelocity;         // vB − vA at the first point
+    int pointCount = 0;
+    ContactPoint2D points[Collision2D::kMaxContacts];  // normals from A toward B
+  };
+
+  void PushTransforms();
+  void ApplyMoves(float dt);
+  void FinishMovesAndWriteBack();
+  void CollectStays();
+  void CheckBreaks(float dt);
+  void FillPoints(b2Contact* c, ContactEvent& e) const;
+  void DeliverEvent(const ContactEvent& e);
+  void DeliverCollision(const ContactEvent& e, bool sideA, uint8_t bit);
+  void DeliverTrigger(const ContactEvent& e, bool sideA, uint8_t bit);
+
+  b2World world_;
+  b2Body* ground_ = nullptr;
+  std::vector<BodyData*> bodies_;
+  bool bodyOrderDirty_ = false;
+  std::vector<BodyData*> movers_;
+  std::vector<Ref<Joint2D>> pendingJoints_;
+  std::vector<Ref<Joint2D>> buildScratch_;
+  std::vector<Joint2D*> breakable_;
+  std::vector<Ref<Joint2D>> broken_;
+  std::unordered_set<uint64_t> ignoredPairs_;
+  std::array<uint32_t, 32> layerMasks_;
+  bool inStep_ = false;
+  std::vector<ContactEvent> events_;
+  std::vector<ContactEvent> stays_;
+  std::vector<b2Contact*> begun_;
+  int systemToken_ = 0;
+};
+
+}  // namespace engine::physics

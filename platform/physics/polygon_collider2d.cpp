@@ -1,0 +1,41 @@
+#include "platform/physics/polygon_collider2d.h"
+
+#include "platform/physics/internal/physics_world.h"
+#include "platform/serial/type_registry.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(PolygonCollider2D);
+
+void PolygonCollider2D::SetPathCount(int n) {
+  paths_.resize(static_cast<size_t>(std::max(0, n)));
+  Rebuild();
+}
+
+const std::vector<Vec2>& PolygonCollider2D::GetPath(int i) const {
+  static const std::vector<Vec2> empty;
+  return (i >= 0 && i < pathCount()) ? paths_[static_cast<size_t>(i)] : empty;
+}
+
+void PolygonCollider2D::SetPath(int i, std::vector<Vec2> points) {
+  if (i < 0) return;
+  if (i >= pathCount()) paths_.resize(static_cast<size_t>(i) + 1);
+  paths_[static_cast<size_t>(i)] = std::move(points);
+  Rebuild();
+}
+
+int PolygonCollider2D::GetTotalPointCount() const {
+  size_t n = 0;
+  for (auto& p : paths_) n += p.size();
+  return static_cast<int>(n);
+}
+
+void PolygonCollider2D::BuildShapes(physics::ShapeBuilder& b) const {
+  for (auto& path : paths_) {
+    std::vector<Vec2> pts(path.size());
+    for (size_t i = 0; i < path.size(); ++i) pts[i] = path[i] + offset();
+    b.AddPolygon(pts);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// One SDL_RenderGeometry call (plus its added-colour pass), in target pixels with y down.
+#pragma once
+#include <SDL.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/render/material.h"
+#include "platform/render/screen_draw_list.h"
+#include "platform/render/texture_2d.h"
+
+namespace engine::internal {
+
+struct DrawCommand {
+  const Texture2D* texture = nullptr;
+  BlendMode blend = BlendMode::Alpha;
+  Color add = Color::clear();
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  std::optional<SDL_Rect> clip;
+};
+
+// Converts a vertex already in target pixels (y down).
+SDL_Vertex ToSdl(Vec2 pixel, Color color, Vec2 uv);
+void Execute(const DrawCommand& cmd);
+
+}  // namespace engine::internal

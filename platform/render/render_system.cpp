@@ -1,0 +1,139 @@
+#include "platform/render/render_system.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/internal/polygon_clip.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/render_device.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen_draw_list.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_mask.h"
+#include "platform/render/world_batch.h"
+
+namespace engine {
+namespace {
+struct State {
+  bool started = false;
+  std::string screenshot;
+};
+State& S() {
+  static State s;
+  return s;
+}
+
+struct SortKey {
+  int layer, order;
+  float z;
+  int64_t id;
+  Renderer* renderer;
+};
+
+}  // namespace
+
+void RenderSystem::DrawToOutput() {
+  SDL_Renderer* r = RenderDevice::Sdl();
+  SDL_SetRenderTarget(r, nullptr);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  for (Renderer* rend : Renderer::All()) rend->visible_ = false;
+  for (Camera* cam : Camera::allCameras()) RenderCamera(*cam);
+  SDL_SetRenderTarget(r, nullptr);
+  ScreenDrawList::Flush();
+}
+
+void RenderSystem::Start() {
+  if (S().started) return;
+  S().started = true;
+  RegisterRenderResourceLoaders();
+  Engine::AddSystem(EnginePhase::Render, [] { ParticleSystem::SimulateAll(); }, -100);
+  Engine::AddSystem(EnginePhase::Render, [] { RenderFrame(); }, 0);
+  Engine::OnReset().Add([] { ScreenDrawList::Clear(); });
+}
+
+void RenderSystem::RenderCamera(Camera& cam) {
+  SDL_Renderer* r = RenderDevice::Sdl();
+  if (!r) return;
+  SDL_Texture* previous = SDL_GetRenderTarget(r);
+  if (cam.targetTexture) {
+    SDL_Texture* t = cam.targetTexture->Handle();
+    if (!t) return;
+    SDL_SetRenderTarget(r, t);
+  }
+  const float w = float(cam.pixelWidth()), h = float(cam.pixelHeight());
+  if (cam.clearFlags == CameraClearFlags::SolidColor) {
+    Color32 bg = Color32::FromColor(cam.backgroundColor);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderClear(r);
+  }
+
+  WorldBatch batch;
+  Transform* ct = cam.transform();
+  Affine2D view = Affine2D::TRS(Vec2(ct->position()), ct->rotation(), {1, 1}).Inverse();
+  float ky = h / (2 * cam.orthographicSize), kx = w / (2 * cam.orthographicSize * cam.aspect());
+  Affine2D proj{kx, 0, 0, -ky, w / 2, h / 2};
+  batch.worldToPixels = proj * view;
+
+  std::vector<MaskShape> masks;
+  for (SpriteMask* m : SpriteMask::All())
+    if (cam.cullingMask & (1u << m->gameObject()->layer)) {
+      MaskShape s = m->WorldShape();
+      if (s.corners.size() >= 3) masks.push_back(std::move(s));
+    }
+  batch.masks = &masks;
+
+  Bounds viewBounds = cam.ViewBounds();
+  std::vector<SortKey> keys;
+  keys.reserve(Renderer::All().size());
+  for (Renderer* rend : Renderer::All()) {
+    GameObject* g = rend->gameObject();
+    if (rend->IsDestroyRequested() || !(cam.cullingMask & (1u << g->layer))) continue;
+    if (!viewBounds.Intersects(rend->bounds())) continue;
+    keys.push_back({rend->sortingLayerValue(), rend->sortingOrder, rend->transform()->position().z,
+                    rend->GetInstanceID(), rend});
+  }
+  std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;  // farther first
+    return a.id < b.id;
+  });
+  for (SortKey& k : keys) {
+    k.renderer->visible_ = true;
+    k.renderer->Draw(batch);
+  }
+  SDL_SetRenderTarget(r, previous);
+}
+
+void RenderSystem::RenderFrame() {
+  if (!RenderDevice::IsReady()) {
+    ScreenDrawList::Clear();
+    return;
+  }
+  DrawToOutput();
+  if (!S().screenshot.empty()) {
+    if (RenderDevice::SavePNG(S().screenshot)) Log::Info("screenshot written to ", S().screenshot);
+    S().screenshot.clear();
+  }
+  RenderDevice::Present();
+}
+
+void RenderSystem::RequestScreenshot(std::string file) { S().screenshot = std::move(file); }
+
+bool RenderSystem::SaveScreenshotNow(const std::string& file) {
+  if (!RenderDevice::IsReady()) {
+    Log::Error("screenshot: no renderer");
+    return false;
+  }
+  DrawToOutput();
+  return RenderDevice::SavePNG(file);
+}
+
+}  // namespace engine

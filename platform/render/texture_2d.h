@@ -1,0 +1,78 @@
+// Texture2D: an RGBA8 image kept in memory, readable and writable, uploaded to the renderer on Apply.
+// Pixel coordinates start at the bottom-left corner (x right, y up); pixel arrays run bottom row first.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/serial/resource.h"
+
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+struct Color32 {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+  constexpr bool operator==(const Color32&) const = default;
+  static Color32 FromColor(Color c);
+  Color ToColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
+};
+
+enum class FilterMode { Point, Bilinear };
+enum class TextureWrapMode { Clamp, Repeat };
+
+class Texture2D : public Resource {
+ public:
+  // A width × height texture, transparent black.
+  Texture2D(int width, int height);
+  ~Texture2D() override;
+  // Copies a surface of any pixel format (text, loaded images); nullptr for a null surface.
+  static std::shared_ptr<Texture2D> FromSurface(SDL_Surface* surface);
+  // Loads a PNG (or any format SDL2_image reads) from a file path; nullptr and a log line on failure.
+  static std::shared_ptr<Texture2D> LoadFile(const std::string& file);
+  // A solid-colour texture (placeholders, tests).
+  static std::shared_ptr<Texture2D> Solid(int width, int height, Color32 color);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  FilterMode filterMode = FilterMode::Bilinear;
+  TextureWrapMode wrapMode = TextureWrapMode::Clamp;
+
+  // Out-of-range coordinates are clamped on read and ignored on write.
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color c);
+  Color32 GetPixel32(int x, int y) const;
+  void SetPixel32(int x, int y, Color32 c);
+  // Bilinear sample at normalised coordinates (0..1, bottom-left origin).
+  Color GetPixelBilinear(float u, float v) const;
+  const std::vector<Color32>& GetPixels32() const { return pixels_; }
+  // Sizes that do not match width × height are logged and ignored.
+  void SetPixels32(const std::vector<Color32>& pixels);
+  // Makes the pixel writes visible to the renderer (re-uploads on next draw).
+  void Apply() { ++version_; }
+  // Resizes to width × height, transparent black.
+  void Reinitialize(int width, int height);
+
+  // Renderer handles, created and re-uploaded on demand; nullptr without a renderer.
+  SDL_Texture* Handle() const;
+  // The same alpha with white colour, used to add a flat colour over the texture's shape.
+  SDL_Texture* SilhouetteHandle() const;
+
+ private:
+  struct Gpu {
+    SDL_Texture* texture = nullptr;
+    uint32_t generation = 0;
+    uint64_t version = ~0ull;
+  };
+  SDL_Texture* Upload(Gpu& gpu, bool silhouette) const;
+  void Release(Gpu& gpu) const;
+  int width_ = 0, height_ = 0;
+  std::vector<Color32> pixels_;  // bottom row first
+  uint64_t version_ = 0;
+  mutable Gpu gpu_, silhouette_;
+};
+
+}  // namespace engine

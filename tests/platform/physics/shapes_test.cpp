@@ -1,0 +1,85 @@
+#include "platform/physics/edge_collider2d.h"
+#include "platform/physics/hinge_joint2d.h"
+#include "platform/physics/physics2d.h"
+#include "platform/physics/polygon_collider2d.h"
+#include "tests/platform/physics/physics_fixture.h"
+
+namespace engine::test {
+namespace {
+
+using PhysicsShapeTest = PhysicsTest;
+
+// A right triangle pointing to +x: (0,0), (2,0), (0,1).
+PolygonCollider2D* Triangle(GameObject* g) {
+  auto* p = g->AddComponent<PolygonCollider2D>();
+  p->SetPath(0, {{0, 0}, {2, 0}, {0, 1}});
+  return p;
+}
+
+TEST_F(PhysicsShapeTest, NegativeScaleMirrorsAPolygon) {
+  GameObject* g = Make("tri", {0, 0});
+  g->transform()->SetLocalScale({-1, 1, 1});
+  Triangle(g);
+  EXPECT_NE(Physics2D::OverlapPoint({-1.5f, 0.1f}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({1.5f, 0.1f}), nullptr);
+  g->transform()->SetLocalScale({2, 1, 1});  // rebuilt before the next step
+  Steps(1);
+  EXPECT_NE(Physics2D::OverlapPoint({3.5f, 0.1f}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({-1.5f, 0.1f}), nullptr);
+}
+
+TEST_F(PhysicsShapeTest, NegativeScaleMirrorsAHingeAnchor) {
+  Rigidbody2D* bob = Box({0, 0}, {0.2f, 0.2f});
+  bob->transform()->SetLocalScale({-1, 1, 1});
+  auto* h = bob->gameObject()->AddComponent<HingeJoint2D>();
+  h->SetAnchor({2, 0});  // mirrored: the pivot is at world (−2, 0)
+  Steps(1);
+  EXPECT_NEAR(h->connectedAnchor().x, -2, 1e-4f);
+  Steps(60);
+  EXPECT_NEAR(Vec2::Distance(bob->transform()->position(), {-2, 0}), 2, 0.02f);
+}
+
+TEST_F(PhysicsShapeTest, ConcaveAndSeveralPathsAreSolid) {
+  GameObject* g = Make("u", {0, 0});
+  auto* p = g->AddComponent<PolygonCollider2D>();
+  // A U shape: the notch between x 1..2 above y 1 is empty.
+  p->SetPath(0, {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}});
+  p->SetPath(1, {{10, 0}, {11, 0}, {11, 1}, {10, 1}});
+  EXPECT_NE(Physics2D::OverlapPoint({0.5f, 2.5f}), nullptr);
+  EXPECT_NE(Physics2D::OverlapPoint({2.5f, 2.5f}), nullptr);
+  EXPECT_NE(Physics2D::OverlapPoint({1.5f, 0.5f}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({1.5f, 2}), nullptr);
+  EXPECT_NE(Physics2D::OverlapPoint({10.5f, 0.5f}), nullptr);
+  EXPECT_EQ(p->pathCount(), 2);
+}
+
+TEST_F(PhysicsShapeTest, EdgeAndCircleCollidersCarryBodies) {
+  auto* edge = Make("edge", {0, 0})->AddComponent<EdgeCollider2D>();
+  edge->SetPoints({{-5, 0}, {0, -1}, {5, 0}});
+  GameObject* g = Make("ball", {0.1f, 3});
+  auto* rb = g->AddComponent<Rigidbody2D>();
+  auto* circle = g->AddComponent<CircleCollider2D>();
+  circle->SetRadius(0.25f);
+  Steps(200);
+  EXPECT_NEAR(rb->position().y, -1 + 0.25f, 0.1f);  // rolled into the dip
+  circle->SetRadius(1);
+  EXPECT_NEAR(circle->bounds().extents.x, 1, 0.02f);
+}
+
+TEST_F(PhysicsShapeTest, ChildColliderFollowsItsLocalPose) {
+  Rigidbody2D* rb = Box({0, 5});
+  rb->SetGravityScale(0);
+  GameObject* child = Make("child", {0, 0});
+  child->transform()->SetParent(rb->transform(), false);
+  child->transform()->SetLocalPosition({3, 0});
+  auto* c = child->AddComponent<CircleCollider2D>();
+  EXPECT_EQ(c->attachedRigidbody(), rb);
+  EXPECT_NE(Physics2D::OverlapPoint({3, 5}), nullptr);
+  child->transform()->SetLocalPosition({-3, 0});
+  Steps(1);
+  EXPECT_EQ(Physics2D::OverlapPoint({3, 5}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({-3, 5}), c);
+}
+
+}  // namespace
+}  // namespace engine::test
