@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/horizontal_or_vertical_layout_group.h"
+#include "platform/ui/layout_element.h"
+#include "platform/ui/layout_rebuilder.h"
+#include "tests/platform/ui/ui_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class LayoutTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    canvas = MakeCanvas();
+  }
+  // Upper-left corner of a child relative to the upper-left corner of its parent, y down.
+  static Vec2 TopLeftIn(RectTransform* child, RectTransform* parent) {
+    Vec2 c[4], p[4];
+    child->GetWorldCorners(c);
+    parent->GetWorldCorners(p);
+    return {c[1].x - p[1].x, p[1].y - c[1].y};
+  }
+  std::vector<RectTransform*> AddChildren(RectTransform* parent, int n, Vec2 size = {30, 30}) {
+    std::vector<RectTransform*> out;
+    for (int i = 0; i < n; ++i) out.push_back(MakeRect(parent, "item", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size));
+    return out;
+  }
+  Canvas* canvas = nullptr;
+};
+
+struct GridCase {
+  GridCorner corner;
+  GridConstraint constraint;
+  int count;
+  // Expected top-left of child 4 (the fifth).
+  Vec2 fifth;
+  float height;  // fitted height
+};
+
+class GridLayoutCases : public LayoutTest, public ::testing::WithParamInterface<GridCase> {};
+
+TEST_P(GridLayoutCases, PlacesChildrenInCells) {
+  const GridCase& c = GetParam();
+  RectTransform* grid = MakeRect(canvas, "grid", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {330, 10});
+  auto* g = grid->gameObject()->AddComponent<GridLayoutGroup>();
+  g->cellSize = {100, 50};
+  g->spacing = {10, 10};
+  g->padding = {5, 5, 5, 5};
+  g->startCorner = c.corner;
+  g->constraint = c.constraint;
+  g->constraintCount = c.count;
+  grid->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+  auto items = AddChildren(grid, 5);
+  LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
+
+  EXPECT_NEAR(grid->size().y, c.height, 0.01f);
+  Vec2 fifth = TopLeftIn(items[4], grid);
+  EXPECT_NEAR(fifth.x, c.fifth.x, 0.01f);
+  EXPECT_NEAR(fifth.y, c.fifth.y, 0.01f);
+  EXPECT_NEAR(items[4]->size().x, 100, 0.01f);
+}
+
+// Width 330 minus padding fits three 100-wide cells with 10 spacing (with two fixed columns: two).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridLayoutCases,
+    ::testing::Values(GridCase{GridCorner::UpperLeft, GridConstraint::Flexible, 0, {115, 65}, 120},
+                      GridCase{GridCorner::UpperRight, GridConstraint::Flexible, 0, {115, 65}, 120},
+                      GridCase{GridCorner::UpperLeft, GridConstraint::FixedColumnCount, 2, {5, 125}, 180},
+                      GridCase{GridCorner::LowerLeft, GridConstraint::FixedColumnCount, 2, {5, 5}, 180}));
+
+TEST_F(LayoutTest, VerticalGroupStacksWithSpacingAndAlignment) {
+  RectTransform* column = MakeRect(canvas, "column", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 300});
+  auto* v = column->gameObject()->AddComponent<VerticalLayoutGroup>();
+  v->spacing = 10;
+  v->padding = {0, 0, 20, 0};
+  v->childAlignment = TextAnchor::UpperCenter;
+  auto items = AddChildren(column, 3, {50, 40});
+  items[1]->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
+  LayoutRebuilder::ForceRebuildLayoutImmediate(column);
+  Vec2 first = TopLeftIn(items[0], column), third = TopLeftIn(items[2], column);
+  EXPECT_NEAR(first.x, 75, 0.01f);
+  EXPECT_NEAR(first.y, 20, 0.01f);
+  EXPECT_NEAR(third.y, 20 + 40 + 10, 0.01f);  // the ignored child takes no place
+
+  // Controlling and expanding widths stretches the children over the row.
+  RectTransform* row = MakeRect(canvas, "row", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {300, 50});
+  auto* h = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+  h->childControlWidth = h->childForceExpandWidth = true;
+  auto cells = AddChildren(row, 3, {10, 10});
+  for (auto* cell : cells) cell->gameObject()->AddComponent<LayoutElement>()->preferredWidth = 40;
+  Frames(1);  // the frame's layout pass runs the groups too
+  EXPECT_NEAR(cells[1]->size().x, 100, 0.01f);
+  EXPECT_NEAR(TopLeftIn(cells[2], row).x, 200, 0.01f);
+}
+
+}  // namespace
