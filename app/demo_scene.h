@@ -1,0 +1,9 @@
+// The rendering demo scene: sprites, sorting, materials, a mask, a mesh, lines and particles.
+#pragma once
+
+namespace game {
+
+// Builds the demo into the active scene (registered as a scene by the scene list).
+void BuildRenderDemo();
+
+}  // namespace game
