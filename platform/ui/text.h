@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/ui/graphic.h"
-#include "platform/ui/internal/text_run.h"
+#include "platform/ui/text_run.h"
 #include "platform/ui/text_anchor.h"
 
 namespace engine {

@@ -8,17 +8,10 @@
 #include "platform/ui/internal/layout_pass.h"
 
 namespace engine {
+namespace {
 
-void UiModule::Install() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  Input::Install();
-  Engine::AddSystem(EnginePhase::Input, &UiModule::ProcessFrame, 100);
-  ScreenDrawList::AddPass(&DrawCanvases, 100);
-}
-
-void UiModule::ProcessFrame() {
+// One frame of layout and pointer events (the input-phase system).
+void ProcessFrame() {
   RunLayoutPass();
   EventSystem* es = EventSystem::current();
   if (!es) return;
@@ -30,6 +23,17 @@ void UiModule::ProcessFrame() {
   // Without touches the mouse hovers as pointer 0, the id its press will take.
   if (samples.empty()) samples.push_back({0, Input::mousePosition(), false});
   es->Process(samples, {0, Input::GetAxis("Mouse ScrollWheel") * 10});
+}
+
+}  // namespace
+
+void UiModule::Install() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  Input::Install();
+  Engine::AddSystem(EnginePhase::Input, &ProcessFrame, 100);
+  ScreenDrawList::AddPass(&DrawCanvases, 100);
 }
 
 }  // namespace engine

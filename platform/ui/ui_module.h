@@ -8,8 +8,6 @@ class UiModule {
  public:
   // Safe to call more than once; installs Input too.
   static void Install();
-  // One frame of layout and pointer events (the input-phase system).
-  static void ProcessFrame();
 };
 
 }  // namespace engine

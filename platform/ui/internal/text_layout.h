@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/ui/internal/text_run.h"
+#include "platform/ui/text_run.h"
 
 struct SDL_Surface;
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -43,7 +45,7 @@ class AudioTest : public EngineTest {
  protected:
   void SetUp() override {
     oldRoot_ = Resources::Root();
-    root_ = ::testing::TempDir() + "/audio_test_resources";
+    root_ = ::testing::TempDir() + "/audio_test_resources_" + std::to_string(::getpid());
     std::filesystem::create_directories(root_ + "/Sounds");
     WriteWav(root_ + "/Sounds/Click.wav", 0.5f);
     std::ofstream(root_ + "/Sounds/Broken.wav") << "not a wav file";

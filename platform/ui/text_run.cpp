@@ -1,8 +1,8 @@
+#include "platform/ui/text_run.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <string_view>
-
-#include "platform/ui/internal/text_run.h"
 
 namespace engine {
 namespace {
