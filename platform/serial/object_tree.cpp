@@ -54,6 +54,7 @@ Json WriteObject(const GameObject* g, const WriteRefs& refs) {
   if (!g->templatePath.empty()) j["template"] = g->templatePath;
   const Transform* t = g->transform();
   Json& tj = j["transform"];
+  tj["id"] = refs.IdOf(t);
   SerialTraits<Vec3>::Write(t->localPosition(), tj["position"], refs);
   tj["rotation"] = t->localRotation();
   SerialTraits<Vec3>::Write(t->localScale(), tj["scale"], refs);
@@ -101,6 +102,7 @@ GameObject* BuildObject(const Json& j, ReadRefs& refs, std::vector<PendingFields
     if (auto pi = it->find("position"); pi != it->end()) SerialTraits<Vec3>::Read(p, *pi, refs);
     if (auto si = it->find("scale"); si != it->end()) SerialTraits<Vec3>::Read(s, *si, refs);
     if (auto ri = it->find("rotation"); ri != it->end() && ri->is_number()) r = ri->get<float>();
+    if (auto id = it->find("id"); id != it->end() && id->is_number_integer()) refs.objects[id->get<int64_t>()] = g->transform();
     g->transform()->SetLocalPosition(p);
     g->transform()->SetLocalRotation(r);
     g->transform()->SetLocalScale(s);

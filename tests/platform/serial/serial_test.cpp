@@ -139,6 +139,7 @@ TEST_F(SerialTest, ObjectTreeRoundTrip) {
   EXPECT_EQ(p->target.Get(), back->transform()->GetChild(0)->gameObject());
   EXPECT_EQ(p->stats.hits, 3);
   EXPECT_FALSE(p->stats.lastHitter) << "references outside the document read as missing";
+  EXPECT_EQ(p->points[0].Get(), back->transform()->GetChild(0)) << "transforms are referable too";
   EXPECT_EQ(p->points[1].Get(), nullptr);
 }
 
