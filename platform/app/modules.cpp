@@ -8,6 +8,7 @@
 #include "platform/input/input_script.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_system.h"
+#include "platform/serial/resource.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_store.h"
 #include "platform/ui/ui_module.h"
@@ -26,6 +27,7 @@ void InitPlatformModules(SDL_Window* window) {
 }
 
 void ShutdownPlatformModules() {
+  Resources::ClearCache();  // cached clips free their sound data while the device is still open
   AudioDevice::Close();
   RenderDevice::Shutdown();
   SaveStore::Flush();

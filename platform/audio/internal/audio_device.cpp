@@ -22,9 +22,10 @@ struct Device {
   Uint16 format = AUDIO_S16SYS;
   std::map<std::pair<const Mix_Chunk*, int>, Mix_Chunk*> pitched;  // (source, pitch × 100)
 };
+// Never destroyed: clips cached in static tables may be freed after main returns.
 Device& D() {
-  static Device d;
-  return d;
+  static Device* d = new Device;
+  return *d;
 }
 
 // driver: nullptr for SDL's choice, else the name of the driver to force.
