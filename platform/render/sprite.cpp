@@ -117,4 +117,7 @@ void RegisterRenderResourceLoaders() {
   });
 }
 
+// Loading by path works from the start, with or without a window (tests, tools).
+[[maybe_unused]] static const bool renderLoadersRegistered = (RegisterRenderResourceLoaders(), true);
+
 }  // namespace engine

@@ -139,11 +139,14 @@ void PhysicsWorld::RemoveBody(BodyData* b) {
   bodies_.pop_back();
   b->index = -1;
   bodyOrderDirty_ = true;
-  std::erase(movers_, b);
+  if (b->inMovers) std::erase(movers_, b);
+  b->inMovers = false;
 }
 
 void PhysicsWorld::AddMover(BodyData* b) {
-  if (std::find(movers_.begin(), movers_.end(), b) == movers_.end()) movers_.push_back(b);
+  if (b->inMovers) return;
+  b->inMovers = true;
+  movers_.push_back(b);
 }
 
 void PhysicsWorld::QueueJoint(Joint2D* j) {
@@ -463,6 +466,7 @@ void PhysicsWorld::FinishMovesAndWriteBack() {
     body->SetLinearVelocity(b->savedVelocity);
     body->SetAngularVelocity(b->savedAngularVelocity);
     b->movePosition = b->moveRotation = false;
+    b->inMovers = false;
   }
   movers_.clear();
   if (bodyOrderDirty_) {  // parents before children, so nested bodies keep their own world pose

@@ -50,6 +50,7 @@ struct BodyData {
   int index = -1;  // slot in the world's body list
   // Pending MovePosition / MoveRotation.
   bool movePosition = false, moveRotation = false;
+  bool inMovers = false;  // listed in the world's movers for this step
   b2Vec2 moveTarget{0, 0};
   float moveAngle = 0;
   b2Vec2 savedVelocity{0, 0};

@@ -1,0 +1,142 @@
+// BalanceHip: one body segment of a character. Turns its body toward its resting angle once per physics
+// step (which keeps the pose), receives hits and shows blood, and leaves the character when one of its
+// hinge joints breaks.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "foundation/game_namespace.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/hinge_joint2d.h"
+#include "platform/physics/rigidbody2d.h"
+#include "weapons/shot.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace game {
+
+class Player;
+class HipCollider;
+class PlayAudioEffect;
+
+class BalanceHip : public Behaviour {
+  ENGINE_MESSAGES(BalanceHip, Behaviour, MessageHandler("Shot", &BalanceHip::OnShot))
+
+ public:
+  // ---- Pose keeping ----
+  float restingAngle = 0;
+  // Pose offset in degrees: the balance step aims at startAngle - restingAngleTemp. Reset on enable.
+  float restingAngleTemp = 0;
+  // Balance gain: the share of the remaining angle closed per step is force × step time, in 0..1.
+  float force = 750;
+  // Percent by which untyped bullet damage through this segment is reduced.
+  float resistance = 0;
+  Ref<game::Player> player;
+  Ref<Rigidbody2D> rb;
+  Ref<BoxCollider2D> _collider;
+  Vec2 clothScale{1, 1};
+  Vec2 clothOffset;
+  Ref<GameObject> hipPivot;
+
+  // ---- Blood ----
+  Ref<GameObject> blood;      // pooled splash template
+  Ref<GameObject> bloodLong;  // copied by the toilet creature
+  Ref<GameObject> bloodBleed;  // bleeding template (created, not pooled)
+  std::vector<Ref<GameObject>> bloodPoints;
+  bool isReverse = false;
+  // Losing this segment kills the character.
+  bool isImportantHip = false;
+  Ref<GameObject> spriteToFlip;
+  std::shared_ptr<PlayAudioEffect> boneCrackAudioEffect;
+  Ref<game::HipCollider> hipCollider;
+  bool isBleeding = false;
+  // The segment is off the character: no balancing, untyped damage, contact handling or knife damage.
+  bool isDismembered = false;
+  std::vector<Ref<HingeJoint2D>> joints;
+  Vec3 rot;
+  Ref<AudioSource> audioSource;
+  Color bloodColor{1, 0, 0, 1};
+  // Game time of the last balance step; far in the past at first.
+  float rate = -1e9f;
+  // Game time of the last handled joint break; far in the past at first.
+  float lastTime = -1e9f;
+  // Laser bleeding requests, counted for SpawnBlood.
+  int instantiatedBleed = 0;
+  // Selection side (characters-b): never set by the game; pointer-up clears them.
+  bool isDragging = false;
+  int timer = 0;
+  RoutineHandle timerCoroutine;
+  bool clickedOnce = false;
+
+  // Base target rotation in degrees (270: upright).
+  float startAngle() const { return startAngle_; }
+  // Local rotation at start (degrees).
+  float StartRotation() const { return startRotation_; }
+  Rigidbody2D* Rb() const { return rb.Get(); }
+  game::HipCollider* HipCollider() const;
+
+  // One balance step toward startAngle - angle (at most once per 0.01 s of game time).
+  void Balance(float angle);
+  // The character's per-physics-step call: balances while attached, alive and enabled.
+  virtual void BalanceFixedUpdate();
+  // Limits of joints[hingeIndex], negated when the character faces left; false turns the limits off.
+  void SetHingeLimits(Vec2 limits, int hingeIndex, bool useLimits);
+  void Flip(bool reverse) { isReverse = reverse; }
+  // Untyped bullet damage through this segment, reduced by resistance.
+  void TakeDamage(float damage);
+  // Pooled splash at hitPoint oriented toward origin, sized damage / 20.
+  void BloodSplash(Vec2 hitPoint, Vec2 origin, float damage);
+  // Bleeding effect at the position, sized damage / 15.
+  void StartBleed(Vec3 worldPosition, float damage);
+  void StopBleeding() { isBleeding = false; }
+  // The "Shot" message: blood, bleeding and damage.
+  void OnShot(const Shot& shot);
+
+  // ---- Engine callbacks ----
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+  void OnJointBreak2D(Joint2D* joint) override;
+  // Double tap on the segment selects its character (balance_hip_tap.cpp).
+  void OnMouseDown() override;
+  void OnMouseUp() override;
+
+  template <class V>
+  void Visit(V& v) {
+    v("restingAngle", restingAngle);
+    v("restingAngleTemp", restingAngleTemp);
+    v("force", force);
+    v("resistance", resistance);
+    v("player", player);
+    v("_collider", _collider);
+    v("clothScale", clothScale);
+    v("clothOffset", clothOffset);
+    v("hipPivot", hipPivot);
+    v("blood", blood);
+    v("bloodLong", bloodLong);
+    v("bloodBleed", bloodBleed);
+    v("bloodPoints", bloodPoints);
+    v("isReverse", isReverse);
+    v("isImportantHip", isImportantHip);
+    v("spriteToFlip", spriteToFlip);
+    v("boneCrackAudioEffect", boneCrackAudioEffect);
+    v("hipCollider", hipCollider);
+    v("isBleeding", isBleeding);
+    v("isDismembered", isDismembered);
+    v("bloodColor", bloodColor);
+  }
+
+ private:
+  // Splash from the pool at point, tinted, x axis along (dir.x, dir.y + 90), scale (2, s, s).
+  GameObject* Splash(Vec2 point, Vec2 dir, float size) const;
+  float startAngle_ = 270;
+  float startRotation_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "characters/player.h"
+
+#include "characters/balance_hip.h"
+#include "foundation/audio/velocity_play_audio_player.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/time.h"
+#include "platform/render/particle_system.h"
+#include "platform/serial/type_registry.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(Player);
+
+void Player::Awake() {
+  for (const Ref<BalanceHip>& hip : hips)
+    if (hip && !hip->player) hip->player = this;
+}
+
+void Player::Start() {
+  RecordDefaults();
+  // Before the first physics step, so the foot sensors never take the own body for ground.
+  IgnoreCollision();
+  StartRoutine(StartUp());
+}
+
+void Player::Update() {
+  if (commonCollider) commonCollider->SetEnabled(Time::timeScale <= 0);
+  // A limp segment takes no frame ticks of its own: keep its collider on whenever the world runs.
+  bool running = Time::deltaTime > 0;
+  for (const Ref<BalanceHip>& ref : hips) {
+    BalanceHip* hip = ref.Get();
+    if (hip && !hip->enabled() && !hip->isDismembered && hip->_collider) hip->_collider->SetEnabled(running);
+  }
+}
+
+void Player::FixedUpdate() {
+  for (const Ref<BalanceHip>& hip : hips)
+    if (BalanceHip* h = hip.Get()) h->BalanceFixedUpdate();
+}
+
+}  // namespace game

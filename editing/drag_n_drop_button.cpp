@@ -1,0 +1,86 @@
+#include "editing/drag_n_drop_button.h"
+
+#include <cmath>
+
+#include "editing/drag_n_drop_object.h"
+#include "editing/drag_n_drop_preview_item.h"
+#include "editing/drag_n_drop_scroll_view.h"
+#include "editing/top_right_panel.h"
+#include "editing/ui_manager.h"
+#include "foundation/audio/sfx_manager.h"
+#include "platform/core/scene.h"
+#include "platform/serial/type_registry.h"
+#include "platform/ui/canvas_scaler.h"
+#include "services/interactive_tutorial.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(DragNDropButton);
+
+DragNDropButton::DragNDropButton() = default;
+DragNDropButton::~DragNDropButton() = default;
+
+void DragNDropButton::Start() {
+  previewState_ = std::make_unique<DragNDropPreviewItem>(objectPreview.Get());
+  scrollState_ = std::make_unique<DragNDropScrollView>();
+  previewState_->Start(this);
+  scrollState_->Start(this);
+  if (DragNDropObject* preview = objectPreview.Get()) objectName = preview->DisplayName();
+  interactiveTutorial = FindObjectOfType<InteractiveTutorial>(true);
+}
+
+void DragNDropButton::Select() {
+  if (Image* img = selectedImage.Get()) img->gameObject()->SetActive(true);
+  if (TopRightPanel* panel = TopRightPanel::Current()) panel->DisableEffects();
+}
+
+void DragNDropButton::Deselect() {
+  if (Image* img = selectedImage.Get()) img->gameObject()->SetActive(false);
+}
+
+void DragNDropButton::PlayBeginDragSound() const {
+  if (SFXManager* sfx = SFXManager::Current()) sfx->CustomClip(onBeginDragSound);
+}
+
+DragNDropItem* DragNDropButton::Choose(Vec2 position) const {
+  Vec2 d = position - dragStartPosition;
+  if (d.x * d.x + d.y * d.y < 9.9999994e-11f) return nullptr;
+  // Thresholds are reference pixels; the pointer reports screen pixels.
+  float limit = kPreviewTravel * CanvasScaler::ReferencePixelsToScreen(1);
+  if (d.y != 0 && std::abs(d.x) < limit) return scrollState_.get();
+  if (std::abs(d.x) > limit) return previewState_.get();
+  return nullptr;
+}
+
+void DragNDropButton::OnBeginDrag(PointerEventData& e) {
+  if (!scrollState_) return;
+  dragStartPosition = e.position;
+  scrollState_->OnBeginDrag(e);
+}
+
+void DragNDropButton::OnDrag(PointerEventData& e) {
+  if (!currentDragState_) {
+    if (!scrollState_) return;
+    currentDragState_ = Choose(e.position);
+    // The deciding event only chooses; the state takes the events that follow.
+    if (currentDragState_) currentDragState_->Enter();
+    return;
+  }
+  currentDragState_->OnDrag(e);
+}
+
+void DragNDropButton::OnEndDrag(PointerEventData& e) {
+  if (currentDragState_) currentDragState_->OnEndDrag(e);
+  currentDragState_ = nullptr;
+}
+
+void DragNDropButton::OnPointerClick(PointerEventData&) {
+  if (SFXManager* sfx = SFXManager::Current()) sfx->ButtonClick();
+  if (UIManager* ui = UIManager::Instace()) ui->ButtonClicked(gameObject());
+  if (TopRightPanel* panel = TopRightPanel::Current()) {
+    panel->DisableEffects();
+    TopRightPanel::setSprite.Invoke(nullptr);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "editing/hud_widgets.h"
+
+#include "platform/core/game_object.h"
+#include "platform/render/sprite.h"
+#include "platform/serial/resource.h"
+
+namespace game {
+
+RectTransform* HudWidgets::Rect(Component* parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
+                                Vec2 pivot, Vec2 position, Vec2 size) {
+  auto* g = new GameObject(name);
+  g->transform()->SetParent(parent->transform(), false);
+  auto* r = g->AddComponent<RectTransform>();
+  r->SetAnchors(anchorMin, anchorMax);
+  r->SetPivot(pivot);
+  r->SetSizeDelta(size);
+  r->SetAnchoredPosition(position);
+  return r;
+}
+
+void HudWidgets::Fill(RectTransform* r, float left, float bottom, float right, float top) {
+  r->SetAnchors({0, 0}, {1, 1});
+  r->SetOffsetMin({left, bottom});
+  r->SetOffsetMax({-right, -top});
+}
+
+Image* HudWidgets::Picture(RectTransform* r, const std::string& sprite, Color color) {
+  auto* img = r->gameObject()->AddComponent<Image>();
+  if (!sprite.empty()) img->sprite = Resources::Load<Sprite>(sprite);
+  if (img->sprite && img->sprite->border.left > 0) img->type = ImageType::Sliced;
+  img->preserveAspect = img->type == ImageType::Simple && img->sprite != nullptr;
+  img->color = color;
+  return img;
+}
+
+Text* HudWidgets::Label(RectTransform* r, const std::string& text, float size, TextAnchor alignment, Color color) {
+  auto* t = r->gameObject()->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->alignment = alignment;
+  t->color = color;
+  t->raycastTarget = false;
+  return t;
+}
+
+Button* HudWidgets::IconButton(Component* parent, const std::string& name, Vec2 anchor, Vec2 position, float size,
+                               const std::string& icon, bool round) {
+  RectTransform* r = Rect(parent, name, anchor, anchor, {0.5f, 0.5f}, position, {size, size});
+  Picture(r, round ? "Sprites/HUD/Round" : "Sprites/HUD/Button");
+  auto* b = r->gameObject()->AddComponent<Button>();
+  RectTransform* glyph = Rect(r, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {size * 0.62f, size * 0.62f});
+  Picture(glyph, icon)->raycastTarget = false;
+  return b;
+}
+
+}  // namespace game

@@ -1,0 +1,316 @@
+#include "editing/sandbox_hud.h"
+
+#include <nlohmann/json.hpp>
+
+#include "editing/confirm_panel.h"
+#include "editing/drag_n_drop_button.h"
+#include "editing/drag_n_drop_object.h"
+#include "editing/hud_widgets.h"
+#include "editing/items_panel_button.h"
+#include "editing/left_panel.h"
+#include "editing/name_banner.h"
+#include "editing/top_left_panel.h"
+#include "editing/top_right_panel.h"
+#include "editing/ui_manager.h"
+#include "foundation/localization/localized_string.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/serial/resource.h"
+#include "platform/serial/templates.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic_raycaster.h"
+#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/horizontal_or_vertical_layout_group.h"
+#include "platform/ui/rect_mask_2d.h"
+#include "platform/ui/scroll_rect.h"
+
+namespace game {
+
+namespace {
+using W = HudWidgets;
+using Json = nlohmann::json;
+
+constexpr float kCatalogueWidth = 640;
+constexpr float kCatalogueTop = 150;
+constexpr float kTabWidth = 118;
+constexpr float kTabHeight = 96;
+constexpr float kSmallCell = 142;
+
+struct Catalogue {
+  GameObject* holder;  // inactive: the original item buttons live here
+  RectTransform* smallGrid;
+  RectTransform* bigGrid;
+  RectTransform* content;
+  Text* title;
+  ScrollRect* scroll;
+};
+
+Json ReadTable(const std::string& path) {
+  std::string text;
+  if (!Resources::ReadText(path, text)) {
+    Log::Error("catalogue: table '", path, "' is missing; the catalogue is empty");
+    return Json::object();
+  }
+  Json j = Json::parse(text, nullptr, false);
+  if (!j.is_object()) {
+    Log::Error("catalogue: table '", path, "' is malformed; the catalogue is empty");
+    return Json::object();
+  }
+  return j;
+}
+
+std::string StringOr(const Json& j, const char* key, const std::string& fallback = {}) {
+  auto it = j.find(key);
+  return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+bool BoolOr(const Json& j, const char* key) {
+  auto it = j.find(key);
+  return it != j.end() && it->is_boolean() && it->get<bool>();
+}
+
+// The original item button of one catalogue entry, or nullptr when its preview template is missing.
+DragNDropButton* MakeItemButton(GameObject* holder, const Json& item) {
+  std::string previewPath = StringOr(item, "preview");
+  GameObject* preview = Templates::Load(previewPath);
+  auto* object = preview ? preview->GetComponent<DragNDropObject>() : nullptr;
+  if (!object) {
+    Log::Error("catalogue: preview '", previewPath, "' has no DragNDropObject; item skipped");
+    return nullptr;
+  }
+  bool big = BoolOr(item, "big");
+  Vec2 size = big ? Vec2{436, kSmallCell} : Vec2{kSmallCell, kSmallCell};
+  RectTransform* r = W::Rect(holder->GetComponent<RectTransform>(), object->LocalizedString.key, {0, 1}, {0, 1},
+                             {0.5f, 0.5f}, {}, size);
+  W::Picture(r, "Sprites/HUD/Button");
+  r->gameObject()->AddComponent<Button>();
+  RectTransform* icon = W::Rect(r, "Icon", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+  W::Fill(icon, 14, 14, 14, 14);
+  W::Picture(icon, StringOr(item, "icon"))->raycastTarget = false;
+  RectTransform* frame = W::Rect(r, "Selected", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+  Image* selected = W::Picture(frame, "Sprites/HUD/SelectedFrame", HudStyle::accent);
+  selected->raycastTarget = false;
+  frame->gameObject()->SetActive(false);
+  auto* button = r->gameObject()->AddComponent<DragNDropButton>();
+  button->objectPreview = object;
+  button->selectedImage = selected;
+  button->isBigButton = big;
+  button->isBuildMode = BoolOr(item, "buildMode");
+  button->onBeginDragSound = Resources::Load<AudioClip>("Sounds/ItemSpawn");
+  return button;
+}
+
+Catalogue MakeGrids(RectTransform* panel) {
+  Catalogue c{};
+  RectTransform* titleRect = W::Rect(panel, "GridTitle", {0, 1}, {1, 1}, {0.5f, 1}, {0, -14}, {0, 64});
+  titleRect->SetOffsetMin({kTabWidth + 40, titleRect->offsetMin().y});
+  titleRect->SetOffsetMax({-90, titleRect->offsetMax().y});
+  c.title = W::Label(titleRect, "", 40, TextAnchor::MiddleCenter);
+  c.title->fontStyle = FontStyle::Bold;
+
+  RectTransform* view = W::Rect(panel, "ItemsGrid", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+  W::Fill(view, kTabWidth + 36, 18, 18, 92);
+  W::Picture(view, "", Color{0, 0, 0, 0.001f});
+  view->gameObject()->AddComponent<RectMask2D>();
+  c.scroll = view->gameObject()->AddComponent<ScrollRect>();
+  c.scroll->horizontal = false;
+
+  c.content = W::Rect(view, "Content", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 0});
+  auto* stack = c.content->gameObject()->AddComponent<VerticalLayoutGroup>();
+  stack->spacing = 12;
+  stack->childAlignment = TextAnchor::UpperCenter;
+  auto* fit = c.content->gameObject()->AddComponent<ContentSizeFitter>();
+  fit->verticalFit = FitMode::PreferredSize;
+  c.scroll->content = c.content;
+
+  c.smallGrid = W::Rect(c.content, "SmallGrid", {0, 1}, {0, 1}, {0.5f, 1}, {}, {3 * kSmallCell + 24, 0});
+  auto* small = c.smallGrid->gameObject()->AddComponent<GridLayoutGroup>();
+  small->cellSize = {kSmallCell, kSmallCell};
+  small->spacing = {12, 12};
+  small->constraint = GridConstraint::FixedColumnCount;
+  small->constraintCount = 3;
+  c.smallGrid->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+
+  c.bigGrid = W::Rect(c.content, "BigGrid", {0, 1}, {0, 1}, {0.5f, 1}, {}, {3 * kSmallCell + 24, 0});
+  auto* bigLayout = c.bigGrid->gameObject()->AddComponent<GridLayoutGroup>();
+  bigLayout->cellSize = {3 * kSmallCell + 24, kSmallCell};
+  bigLayout->spacing = {12, 12};
+  bigLayout->constraint = GridConstraint::FixedColumnCount;
+  bigLayout->constraintCount = 1;
+  c.bigGrid->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+
+  RectTransform* holder = W::Rect(panel, "CatalogueItems", {0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {});
+  holder->gameObject()->SetActive(false);
+  c.holder = holder->gameObject();
+  return c;
+}
+
+ItemsPanelButton* MakeTab(RectTransform* column, const Json& tab, const Catalogue& c, LeftPanel* panel, int index) {
+  RectTransform* r = W::Rect(column, StringOr(tab, "title", "tab"), {0, 1}, {0, 1}, {0, 1},
+                             {0, -index * (kTabHeight + 10)}, {kTabWidth, kTabHeight});
+  W::Picture(r, "Sprites/HUD/Button", HudStyle::tab);
+  r->gameObject()->AddComponent<Button>();
+  RectTransform* highlight = W::Rect(r, "Selected", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+  W::Picture(highlight, "Sprites/HUD/TabHighlight", HudStyle::accent)->raycastTarget = false;
+  highlight->gameObject()->SetActive(false);
+  std::string iconPath = StringOr(tab, "icon");
+  RectTransform* label = W::Rect(r, "Title", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+  std::string title = LocalizedString(StringOr(tab, "title")).value();
+  if (!iconPath.empty()) {
+    W::Fill(label, 6, 6, 6, 58);
+    RectTransform* icon = W::Rect(r, "Icon", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    W::Fill(icon, 28, 34, 28, 10);
+    W::Picture(icon, iconPath)->raycastTarget = false;
+  } else {
+    W::Fill(label, 6, 6, 6, 6);
+  }
+  W::Label(label, title, iconPath.empty() ? 19 : 17, iconPath.empty() ? TextAnchor::MiddleCenter : TextAnchor::LowerCenter);
+
+  auto* category = r->gameObject()->AddComponent<ItemsPanelButton>();
+  category->LocalizedString = StringOr(tab, "title");
+  category->smallGridPanel = c.smallGrid->gameObject();
+  category->bigGridPanel = c.bigGrid->gameObject();
+  category->gridTitle = c.title;
+  category->_selectedImage = highlight->gameObject();
+  category->_leftPanel = panel;
+  if (auto items = tab.find("items"); items != tab.end() && items->is_array())
+    for (const Json& item : *items)
+      if (DragNDropButton* b = item.is_object() ? MakeItemButton(c.holder, item) : nullptr)
+        category->buttonsList.emplace_back(b);
+  return category;
+}
+
+LeftPanel* MakeCatalogue(Canvas* canvas, const Json& table) {
+  RectTransform* r = W::Rect(canvas, "LeftPanel", {0, 0}, {0, 1}, {0, 0.5f}, {103, 0}, {kCatalogueWidth, 0});
+  r->SetOffsetMin({r->offsetMin().x, 24});
+  r->SetOffsetMax({r->offsetMax().x, -kCatalogueTop});
+  W::Picture(r, "Sprites/HUD/Panel", HudStyle::paper);
+  auto* panel = r->gameObject()->AddComponent<LeftPanel>();
+  Catalogue c = MakeGrids(r);
+  panel->itemsPanelScroll = c.scroll;
+  panel->smallGridItemsScroll = c.scroll;
+  panel->smallGridItems = c.smallGrid->gameObject();
+  panel->bigGridItems = c.bigGrid->gameObject();
+
+  RectTransform* column = W::Rect(r, "Tabs", {0, 0}, {0, 1}, {0, 1}, {}, {});
+  W::Fill(column, 18, 18, 0, 18);
+  column->SetAnchors({0, 0}, {0, 1});
+  column->SetOffsetMax({18 + kTabWidth, -18});
+
+  std::string start = StringOr(table, "startTab");
+  int index = 0;
+  if (auto tabs = table.find("tabs"); tabs != table.end() && tabs->is_array())
+    for (const Json& tab : *tabs) {
+      if (!tab.is_object()) continue;
+      ItemsPanelButton* category = MakeTab(column, tab, c, panel, index++);
+      panel->_panelButtons.emplace_back(category);
+      if (!panel->characterButton || category->LocalizedString.key == start) panel->characterButton = category;
+    }
+
+  panel->reverseButton = W::IconButton(r, "ReverseButton", {1, 1}, {-54, -46}, 72, "Sprites/HUD/Reverse");
+  panel->closeButton = W::IconButton(canvas, "CatalogueButton", {0, 0.5f}, {42, (24 - kCatalogueTop) / 2}, 76,
+                                     "Sprites/HUD/Arrow", true);
+  return panel;
+}
+
+ConfirmPanel* MakeClearPanel(Canvas* canvas) {
+  RectTransform* dim = W::Rect(canvas, "ClearPanel", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+  W::Fill(dim);
+  W::Picture(dim, "", Color{0, 0, 0, 0.45f});
+  RectTransform* box = W::Rect(dim, "Box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {760, 360});
+  W::Picture(box, "Sprites/HUD/Panel", HudStyle::paper);
+  RectTransform* question = W::Rect(box, "Question", {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 150});
+  W::Label(question, LocalizedString("confirm_clear_all").value(), 44, TextAnchor::MiddleCenter);
+  auto* panel = dim->gameObject()->AddComponent<ConfirmPanel>();
+  auto answer = [&](const char* name, const char* key, float x, Color fill) {
+    RectTransform* b = W::Rect(box, name, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, 44}, {280, 104});
+    W::Picture(b, "Sprites/HUD/Button", fill);
+    RectTransform* text = W::Rect(b, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    W::Label(text, LocalizedString(key).value(), 40, TextAnchor::MiddleCenter)->fontStyle = FontStyle::Bold;
+    return b->gameObject()->AddComponent<Button>();
+  };
+  panel->deleteButton = answer("Yes", "yes", -160, HudStyle::accent);
+  panel->closeButton = answer("No", "no", 160, Color::white());
+  dim->gameObject()->SetActive(false);
+  return panel;
+}
+
+TopLeftPanel* MakeTopLeft(Canvas* canvas, ConfirmPanel* clear) {
+  RectTransform* r = W::Rect(canvas, "TopLeftPanel", {0, 1}, {0, 1}, {0, 1}, {156, -24}, {560, 112});
+  W::Picture(r, "Sprites/HUD/Panel", HudStyle::paper);
+  auto* panel = r->gameObject()->AddComponent<TopLeftPanel>();
+  auto selected = [](Button* b) {
+    RectTransform* ring = W::Rect(b, "Selected", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    Image* img = W::Picture(ring, "Sprites/HUD/TabHighlight", HudStyle::accent);
+    img->raycastTarget = false;
+    ring->gameObject()->SetActive(false);
+    return img;
+  };
+  panel->pauseButton = W::IconButton(r, "PauseButton", {0, 0.5f}, {64, 0}, 88, "Sprites/HUD/Pause");
+  panel->pauseButtonSelectedImage = selected(panel->pauseButton.Get());
+  panel->timeScale = W::IconButton(r, "SlowMotionButton", {0, 0.5f}, {166, 0}, 88, "Sprites/HUD/SlowMotion");
+  panel->timeScaleSelectedImage = selected(panel->timeScale.Get());
+  panel->clearButton = W::IconButton(r, "ClearButton", {0, 0.5f}, {268, 0}, 88, "Sprites/HUD/Trash");
+  panel->coinsButton = W::IconButton(r, "CoinsButton", {0, 0.5f}, {370, 0}, 88, "Sprites/HUD/Coin");
+  RectTransform* coinsText = W::Rect(r, "CoinsText", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {424, 0}, {120, 80});
+  W::Label(coinsText, LocalizedString("coins").value(), 28, TextAnchor::MiddleLeft)->fontStyle = FontStyle::Bold;
+  panel->clearPanel = clear;
+  panel->clearConfirmButton = clear->deleteButton;
+  return panel;
+}
+
+TopRightPanel* MakeTopRight(Canvas* canvas) {
+  RectTransform* frame = W::Rect(canvas, "PreviewFrame", {1, 1}, {1, 1}, {1, 1}, {-24, -24}, {200, 200});
+  W::Picture(frame, "Sprites/HUD/Panel", HudStyle::paper);
+  RectTransform* pic = W::Rect(frame, "Preview", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+  W::Fill(pic, 24, 24, 24, 24);
+  Image* preview = W::Picture(pic, "", Color{1, 1, 1, 0});
+  preview->preserveAspect = true;
+  preview->raycastTarget = false;
+
+  // Out of view above the screen until the toggle slides it down below the preview.
+  RectTransform* effects = W::Rect(canvas, "EffectsPanel", {1, 1}, {1, 1}, {1, 1}, {-24, 190}, {200, 180});
+  W::Picture(effects, "Sprites/HUD/Panel", HudStyle::paper);
+  auto* panel = effects->gameObject()->AddComponent<TopRightPanel>();
+  RectTransform* grid = W::Rect(effects, "EffectsGrid", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {180, 160});
+  grid->gameObject()->SetActive(false);
+  panel->secondGrid = grid;
+  panel->previewItemImage = preview;
+  panel->closeButton = W::IconButton(canvas, "EffectsButton", {1, 1}, {-276, -70}, 76, "Sprites/HUD/Arrow", true);
+  panel->closeButton->transform()->SetLocalRotation(90);
+  return panel;
+}
+
+void MakeNameBanner(Canvas* canvas) {
+  RectTransform* r = W::Rect(canvas, "NameBanner", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 120}, {560, 92});
+  W::Picture(r, "Sprites/HUD/Panel", HudStyle::paper)->raycastTarget = false;
+  RectTransform* label = W::Rect(r, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+  Text* t = W::Label(label, "", 42, TextAnchor::MiddleCenter);
+  t->fontStyle = FontStyle::Bold;
+  r->gameObject()->AddComponent<NameBanner>()->text = t;
+}
+}  // namespace
+
+SandboxHud BuildSandboxHud(const std::string& catalogue) {
+  SandboxHud hud;
+  auto* root = new GameObject("HUD");
+  root->AddComponent<RectTransform>();
+  hud.canvas = root->AddComponent<Canvas>();
+  root->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
+  root->AddComponent<GraphicRaycaster>();
+  if (!EventSystem::current()) (new GameObject("EventSystem"))->AddComponent<EventSystem>();
+
+  Json table = ReadTable(catalogue);
+  ConfirmPanel* clear = MakeClearPanel(hud.canvas);
+  hud.leftPanel = MakeCatalogue(hud.canvas, table);
+  hud.topLeftPanel = MakeTopLeft(hud.canvas, clear);
+  hud.topRightPanel = MakeTopRight(hud.canvas);
+  MakeNameBanner(hud.canvas);
+  clear->transform()->SetAsLastSibling();
+  hud.clearPanel = clear;
+  hud.uiManager = (new GameObject("UIManager"))->AddComponent<UIManager>();
+  return hud;
+}
+
+}  // namespace game

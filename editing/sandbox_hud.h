@@ -1,0 +1,31 @@
+// Builds the sandbox HUD: the canvas with the catalogue on the left, the top-left panel (pause, slow
+// motion, clear all with its question, coins), the top-right preview and effects panel, the item name
+// banner, the user-interface manager and (when the scene has none) the event system.
+#pragma once
+#include <string>
+
+#include "foundation/game_namespace.h"
+#include "platform/ui/canvas.h"
+
+namespace game {
+
+class LeftPanel;
+class TopLeftPanel;
+class TopRightPanel;
+class ConfirmPanel;
+class UIManager;
+
+struct SandboxHud {
+  Canvas* canvas = nullptr;
+  LeftPanel* leftPanel = nullptr;
+  TopLeftPanel* topLeftPanel = nullptr;
+  TopRightPanel* topRightPanel = nullptr;
+  ConfirmPanel* clearPanel = nullptr;
+  UIManager* uiManager = nullptr;
+};
+
+// Builds the HUD in the active scene from the catalogue table (resource path, "UI/Catalogue" by
+// default). A missing or malformed table gives an empty catalogue and a log line.
+SandboxHud BuildSandboxHud(const std::string& catalogue = "UI/Catalogue");
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "editing/selectable_item_selection.h"
+
+#include "editing/bottom_left_panel.h"
+#include "editing/scene_objects_container.h"
+#include "editing/selectable_item.h"
+#include "editing/selectable_item_player.h"
+#include "editing/selected_container.h"
+#include "editing/top_right_panel.h"
+
+namespace game {
+
+void SelectableItemSelection::HideRegisteredHighlights() {
+  SceneObjectsContainer* registry = SceneObjectsContainer::obj();
+  if (!registry) return;
+  std::vector<Ref<GameObject>> entries = registry->addedObjects;
+  for (const Ref<GameObject>& g : entries) {
+    if (!g) continue;
+    auto* item = g->GetComponent<SelectableItem>();
+    if (item && item->selectedImage) item->selectedImage->SetActive(false);
+    if (auto* player = dynamic_cast<SelectableItemPlayer*>(item)) player->DeselectPlayer();
+  }
+}
+
+void SelectableItemSelection::Select(GameObject* go, std::shared_ptr<Sprite> preview, bool highlights) {
+  SceneObjectsContainer* registry = SceneObjectsContainer::obj();
+  if (!registry || !go || go->IsDestroyRequested()) return;
+  if (BottomLeftPanel* bar = registry->bottomLeftPanel.Get()) bar->ResetButtons();
+  if (highlights) HideRegisteredHighlights();
+  TopRightPanel::setSprite.Invoke(std::move(preview));
+  registry->actualObject = go;
+  registry->SetSelectedObject(go);
+  registry->AddObject(go);
+  // The listeners above may have destroyed it.
+  if (highlights && !go->IsDestroyRequested()) {
+    auto* item = go->GetComponent<SelectableItem>();
+    if (auto* player = dynamic_cast<SelectableItemPlayer*>(item))
+      player->SelectPlayer();
+    else if (item && item->selectedImage)
+      item->selectedImage->SetActive(true);
+  }
+  if (BottomLeftPanel* bar = registry->bottomLeftPanel.Get()) bar->OpenPanel();
+  SelectedContainer::OnDeselectItems.Invoke();
+}
+
+}  // namespace game

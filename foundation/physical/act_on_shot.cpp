@@ -1,0 +1,18 @@
+#include "foundation/physical/act_on_shot.h"
+
+#include "platform/core/random.h"
+#include "platform/serial/type_registry.h"
+#include "weapons/bullet.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ActOnShot);
+
+void ActOnShot::OnShot(const Shot& shot) {
+  if (shot.damage < ShotDamageThreshold) return;
+  if (Bullet* b = shot.cartridge.Get(); b && b->damage < CartridgeDamageThreshold) return;
+  if (Random::value() > Chance) return;
+  Actions.Invoke(shot);
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+// A fixed ring of 50 bullets made at start; GetBullet hands them out in turn, flying or not.
+#pragma once
+#include <vector>
+
+#include "foundation/game_namespace.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+
+namespace game {
+
+class Bullet;
+
+class BulletPool : public Behaviour {
+ public:
+  static constexpr int kSize = 50;
+  // The last bullet pool that woke, or nullptr.
+  static BulletPool* Current();
+
+  Ref<GameObject> prefab;
+
+  // The bullet in the next slot (nullptr when the template has no Bullet).
+  Bullet* GetBullet();
+
+  void Awake() override;
+  void Start() override;
+
+  template <class V>
+  void Visit(V& v) {
+    v("prefab", prefab);
+  }
+
+ private:
+  static Ref<BulletPool> current_;
+  std::vector<Ref<Bullet>> bullets;
+  int index = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,282 @@
+#!/usr/bin/env python3
+"""Generates the catalogue's flat-style sprites: the props (crate, ball, plank, drum) with their
+selection highlights and catalogue icons, and the sandbox HUD pictures (panels, buttons, icons).
+Pure standard library, deterministic. Writes under assets/Resources/Sprites/."""
+import math
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Resources", "Sprites")
+OUTLINE = (40, 36, 48, 255)
+SS = 4  # supersampling per axis
+
+
+def write_png(path, w, h, pixels):
+    raw = bytearray()
+    for y in range(h):
+        raw.append(0)
+        for x in range(w):
+            raw.extend(pixels[y * w + x])
+    def chunk(tag, data):
+        c = struct.pack(">I", len(data)) + tag + data
+        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def render(w, h, shade):
+    """shade(x, y) -> RGBA or None, sampled SS×SS per pixel (y down, pixel units)."""
+    out = []
+    for py in range(h):
+        for px in range(w):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sy in range(SS):
+                for sx in range(SS):
+                    c = shade(px + (sx + 0.5) / SS, py + (sy + 0.5) / SS)
+                    if c:
+                        a = c[3] / 255.0
+                        acc[0] += c[0] * a; acc[1] += c[1] * a; acc[2] += c[2] * a; acc[3] += a
+            n = SS * SS
+            a = acc[3] / n
+            if a <= 0:
+                out.append((0, 0, 0, 0))
+            else:
+                out.append((int(acc[0] / acc[3] + 0.5), int(acc[1] / acc[3] + 0.5), int(acc[2] / acc[3] + 0.5),
+                            int(a * 255 + 0.5)))
+    return out
+
+
+def rounded_box(x, y, x0, y0, x1, y1, r):
+    """Signed distance to a rounded rectangle (negative inside)."""
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    hx, hy = (x1 - x0) / 2 - r, (y1 - y0) / 2 - r
+    dx, dy = abs(x - cx) - hx, abs(y - cy) - hy
+    outside = math.hypot(max(dx, 0), max(dy, 0))
+    return outside + min(max(dx, dy), 0) - r
+
+
+def shaded(d, fill, width=4, outline=OUTLINE):
+    if d > 0:
+        return None
+    return outline if d > -width else fill
+
+
+# ---- props -------------------------------------------------------------------------------------------
+
+def crate(x, y, w, h):
+    d = rounded_box(x, y, 2, 2, w - 2, h - 2, 6)
+    if d > 0:
+        return None
+    if d > -6:
+        return OUTLINE
+    inner = rounded_box(x, y, 16, 16, w - 16, h - 16, 3)
+    if -3 < inner < 3:
+        return OUTLINE
+    if inner < 0 and abs((x - 16) - (y - 16)) < 6:
+        return (128, 84, 44, 255)
+    if inner < 0 and abs((x - 16) - (y - 16)) < 9:
+        return OUTLINE
+    return (196, 136, 72, 255) if inner < 0 else (176, 116, 58, 255)
+
+
+def ball(x, y, w, h):
+    r = w / 2 - 2
+    d = math.hypot(x - w / 2, y - h / 2) - r
+    if d > 0:
+        return None
+    if d > -5:
+        return OUTLINE
+    band = abs(y - h / 2) < r * 0.16
+    hl = math.hypot(x - w * 0.36, y - h * 0.33) < r * 0.2
+    if hl:
+        return (255, 236, 230, 255)
+    return (245, 245, 240, 255) if band else (222, 62, 58, 255)
+
+
+def plank(x, y, w, h):
+    d = rounded_box(x, y, 2, 2, w - 2, h - 2, 5)
+    if d > 0:
+        return None
+    if d > -4:
+        return OUTLINE
+    grain = abs((y - h / 2) - 5 * math.sin(x / 22.0)) < 1.2 or abs((y - h * 0.3) - 3 * math.sin(x / 31.0 + 1)) < 1
+    for nx in (14, w - 14):
+        if math.hypot(x - nx, y - h / 2) < 3.5:
+            return OUTLINE
+    return (150, 104, 60, 255) if grain else (214, 168, 108, 255)
+
+
+def drum(x, y, w, h):
+    d = rounded_box(x, y, 2, 2, w - 2, h - 2, 14)
+    if d > 0:
+        return None
+    if d > -5:
+        return OUTLINE
+    for ry in (h * 0.3, h * 0.7):
+        if abs(y - ry) < 4:
+            return OUTLINE
+        if abs(y - ry) < 7:
+            return (40, 98, 160, 255)
+    shine = abs(x - w * 0.3) < w * 0.07
+    return (120, 186, 240, 255) if shine else (58, 132, 206, 255)
+
+
+PROPS = {"Crate": (crate, 128, 128), "Ball": (ball, 128, 128), "Plank": (plank, 384, 48), "Drum": (drum, 104, 136)}
+
+
+def highlight_of(shape, w, h, pad=10):
+    """A soft bright rim around the prop's silhouette, drawn behind it."""
+    W, H = w + 2 * pad, h + 2 * pad
+    def inside(x, y):
+        return shape(x - pad, y - pad, w, h) is not None if 0 <= x - pad < w and 0 <= y - pad < h else False
+    pts = [(ax, ay) for ay in range(0, H, 2) for ax in range(0, W, 2)]
+    mask = {p: inside(p[0] + 1, p[1] + 1) for p in pts}
+    def near(x, y):
+        gx, gy = int(x) // 2 * 2, int(y) // 2 * 2
+        best = 99.0
+        for oy in range(-pad, pad + 1, 2):
+            for ox in range(-pad, pad + 1, 2):
+                if mask.get((gx + ox, gy + oy)):
+                    best = min(best, math.hypot(ox, oy))
+        return best
+    pixels = []
+    for py in range(H):
+        for px in range(W):
+            d = near(px, py)
+            a = 0 if d > pad else int(255 * (1 - d / (pad + 1)))
+            pixels.append((255, 214, 64, a))
+    return W, H, pixels
+
+
+def icon_of(shape, w, h, size=128, margin=12):
+    k = min((size - 2 * margin) / w, (size - 2 * margin) / h)
+    ox, oy = (size - w * k) / 2, (size - h * k) / 2
+    def f(x, y):
+        u, v = (x - ox) / k, (y - oy) / k
+        if 0 <= u < w and 0 <= v < h:
+            return shape(u, v, w, h)
+        return None
+    return render(size, size, f)
+
+
+# ---- HUD --------------------------------------------------------------------------------------------
+
+def panel(x, y):  # 64×64, sliced with a 20 px border
+    return shaded(rounded_box(x, y, 1, 1, 63, 63, 18), (250, 250, 252, 255), 3)
+
+
+def button(x, y):
+    return shaded(rounded_box(x, y, 1, 1, 63, 63, 16), (255, 255, 255, 255), 4)
+
+
+def round_button(x, y):  # plain (not sliced), so it can turn
+    return shaded(math.hypot(x - 64, y - 64) - 62, (255, 255, 255, 255), 6)
+
+
+def tab_highlight(x, y):
+    d = rounded_box(x, y, 1, 1, 63, 63, 16)
+    return (255, 196, 40, 255) if -6 < d <= 0 else None
+
+
+def circle_icon(cx, cy, r):
+    return lambda x, y: math.hypot(x - cx, y - cy) <= r
+
+
+def pause_icon(x, y):
+    return OUTLINE if (30 <= x <= 50 or 78 <= x <= 98) and 24 <= y <= 104 else None
+
+
+def slow_icon(x, y):  # a snail-paced double chevron turned into a clock face
+    d = math.hypot(x - 64, y - 64)
+    if 40 <= d <= 50:
+        return OUTLINE
+    if abs(x - 64) <= 5 and 30 <= y <= 66:
+        return OUTLINE
+    if abs(y - 64) <= 5 and 62 <= x <= 88:
+        return OUTLINE
+    return None
+
+
+def trash_icon(x, y):
+    if 30 <= x <= 98 and 28 <= y <= 38:
+        return OUTLINE
+    if 52 <= x <= 76 and 18 <= y <= 30:
+        return OUTLINE
+    if rounded_box(x, y, 38, 42, 90, 108, 6) <= 0:
+        if any(abs(x - cx) < 3.5 for cx in (52, 64, 76)) and 52 <= y <= 98:
+            return (250, 250, 252, 255)
+        return OUTLINE
+    return None
+
+
+def coin_icon(x, y):
+    d = math.hypot(x - 64, y - 64)
+    if d > 50:
+        return None
+    if d > 44:
+        return OUTLINE
+    if abs(x - 64) < 6 and 40 < y < 88:
+        return (214, 150, 20, 255)
+    return (255, 204, 52, 255)
+
+
+def arrow_icon(x, y):  # a left-pointing chevron
+    t = abs(y - 64)
+    return OUTLINE if 0 <= (x - 44) - t <= 18 and t <= 34 else None
+
+
+def reverse_icon(x, y):  # two arrows facing away from each other
+    t = abs(y - 64)
+    left = 0 <= (x - 18) - t <= 14 and t <= 26
+    right = 0 <= (110 - x) - t <= 14 and t <= 26
+    bar = 30 <= x <= 98 and t <= 5
+    return OUTLINE if left or right or bar else None
+
+
+def lock_icon(x, y):
+    body = rounded_box(x, y, 30, 56, 98, 108, 8)
+    if body <= 0:
+        if body > -6:
+            return OUTLINE
+        if math.hypot(x - 64, y - 76) < 7 or (abs(x - 64) < 3.5 and 76 <= y <= 94):
+            return OUTLINE
+        return (255, 204, 52, 255)
+    d = math.hypot(x - 64, y - 56)
+    if y <= 58 and 20 <= d <= 30:
+        return OUTLINE
+    return None
+
+
+def selected_frame(x, y):
+    d = rounded_box(x, y, 1, 1, 127, 127, 22)
+    return (255, 196, 40, 255) if -8 < d <= 0 else None
+
+
+def sliced_meta(name, border):
+    with open(os.path.join(ROOT, "HUD", name + ".sprite.json"), "w") as f:
+        f.write('{"border": [%d, %d, %d, %d], "pixelsPerUnit": 100}\n' % (border, border, border, border))
+
+
+def main():
+    for name, (shape, w, h) in PROPS.items():
+        write_png(os.path.join(ROOT, "Items", name + ".png"), w, h, render(w, h, lambda x, y: shape(x, y, w, h)))
+        W, H, px = highlight_of(shape, w, h)
+        write_png(os.path.join(ROOT, "Items", name + "Highlight.png"), W, H, px)
+        write_png(os.path.join(ROOT, "Icons", name + ".png"), 128, 128, icon_of(shape, w, h))
+    hud = {"Panel": (panel, 64), "Button": (button, 64), "Round": (round_button, 128), "TabHighlight": (tab_highlight, 64),
+           "Pause": (pause_icon, 128), "SlowMotion": (slow_icon, 128), "Trash": (trash_icon, 128),
+           "Coin": (coin_icon, 128), "Arrow": (arrow_icon, 128), "Reverse": (reverse_icon, 128),
+           "Lock": (lock_icon, 128), "SelectedFrame": (selected_frame, 128)}
+    for name, (shape, size) in hud.items():
+        write_png(os.path.join(ROOT, "HUD", name + ".png"), size, size, render(size, size, shape))
+    for name in ("Panel", "Button", "TabHighlight"):
+        sliced_meta(name, 20)
+    sliced_meta("SelectedFrame", 30)
+
+
+if __name__ == "__main__":
+    main()

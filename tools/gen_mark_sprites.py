@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Writes the sprites of hit marks and impact particles (RGBA PNG) under assets/Resources/Sprites/Marks/.
+
+Flat, soft-edged shapes in white, so the game tints them; deterministic output.
+Usage: tools/gen_mark_sprites.py [output folder]
+"""
+import math
+import os
+import random
+import struct
+import sys
+import zlib
+
+
+def png(path, width, height, pixels):
+    """pixels: rows of (r, g, b, a) tuples, top row first."""
+    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def blob(size, seed, lobes, softness):
+    """A splat: a disc whose radius wobbles with a few seeded lobes, with a soft rim."""
+    rng = random.Random(seed)
+    phases = [(rng.uniform(0, math.tau), rng.uniform(0.05, 0.18), rng.randint(2, 7)) for _ in range(lobes)]
+    c = (size - 1) / 2.0
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            dx, dy = (x - c) / c, (y - c) / c
+            r, a = math.hypot(dx, dy), math.atan2(dy, dx)
+            edge = 0.72 + sum(amp * math.sin(k * a + p) for p, amp, k in phases)
+            alpha = max(0.0, min(1.0, (edge - r) / softness))
+            row.append((255, 255, 255, int(round(alpha * 255))))
+        rows.append(row)
+    return rows
+
+
+def dot(size):
+    c = (size - 1) / 2.0
+    return [[(255, 255, 255, int(round(255 * max(0.0, 1 - math.hypot(x - c, y - c) / c) ** 1.5)))
+             for x in range(size)] for y in range(size)]
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "Resources", "Sprites", "Marks")
+    os.makedirs(out, exist_ok=True)
+    png(os.path.join(out, "Blood.png"), 32, 32, blob(32, 11, 4, 0.12))
+    png(os.path.join(out, "Acid.png"), 32, 32, blob(32, 23, 5, 0.2))
+    png(os.path.join(out, "Scorch.png"), 32, 32, blob(32, 37, 6, 0.35))
+    png(os.path.join(out, "Particle.png"), 8, 8, dot(8))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,76 @@
+// MapContainer: shows the chosen map, moves the boundary walls to the positions of the chosen map size,
+// and reports the scene bounds they enclose (the box the camera stays in).
+#pragma once
+#include <vector>
+
+#include "foundation/game_namespace.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/core/transform.h"
+
+namespace game {
+
+// One boundary wall and its local position for each map size (indexed by the size number). Walls are
+// held by their objects, which documents can refer to.
+struct WallPos {
+  Ref<GameObject> Wall;
+  std::vector<Vec3> Positions;
+
+  template <class V>
+  void Visit(V& v) {
+    v("Wall", Wall);
+    v("Positions", Positions);
+  }
+};
+
+// One selectable map: its root object and its walls.
+struct Map {
+  Ref<GameObject> MapObject;
+  std::vector<WallPos> walls;
+
+  template <class V>
+  void Visit(V& v) {
+    v("MapObject", MapObject);
+    v("walls", walls);
+  }
+};
+
+class MapContainer : public Behaviour {
+ public:
+  // The container of the open sandbox scene, or nullptr.
+  static MapContainer* Current() { return current_.Get(); }
+
+  // The walls whose positions bound the scene.
+  std::vector<Ref<GameObject>> wallsBound;
+  // The selectable maps, indexed by the stored map choice.
+  std::vector<Map> maps;
+
+  // An empty box at the origin grown to enclose every wall, so it always contains the origin.
+  // Recomputed on each call.
+  Bounds GetSceneBounds() const;
+  Vec2 GetSceneCenter() const { return GetSceneBounds().center; }
+
+  // The map and size shown (after Awake; both range-checked against the authored data).
+  int shownMap() const { return shownMap_; }
+  int shownSize() const { return shownSize_; }
+
+  // Shows the map and places its walls for the size; out-of-range values are logged and replaced.
+  void ShowMap(int map, int size);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  template <class V>
+  void Visit(V& v) {
+    v("wallsBound", wallsBound);
+    v("maps", maps);
+  }
+
+ private:
+  static inline Ref<MapContainer> current_;
+  int shownMap_ = 0;
+  int shownSize_ = 0;
+};
+
+}  // namespace game

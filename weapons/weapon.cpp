@@ -1,0 +1,26 @@
+#include "weapons/weapon.h"
+
+#include <limits>
+
+#include "platform/core/transform.h"
+#include "platform/serial/type_registry.h"
+
+namespace game {
+
+Vec2 Weapon::GetNearestLocalHoldingPoint(Vec2 worldPoint, float& distance) const {
+  distance = std::numeric_limits<float>::max();
+  Vec2 best;
+  Vec2 local = transform()->InverseTransformPoint(worldPoint);
+  for (const Vec3& p : HoldingPositions) {
+    float d = (Vec2(p) - local).SqrMagnitude();
+    if (d <= distance) {  // the later of equal distances wins
+      distance = d;
+      best = p;
+    }
+  }
+  return best;
+}
+
+ENGINE_REGISTER_COMPONENT(Weapon);
+
+}  // namespace game
