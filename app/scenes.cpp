@@ -9,6 +9,7 @@
 #include "editing/sandbox_editing.h"
 #include "editing/sandbox_hud.h"
 #include "editing/sandbox_world.h"
+#include "editing/settings_hud.h"
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -24,7 +25,10 @@ void RegisterScenes() {
     AddFoundationServices();
     BuildSandboxEditing(BuildSandboxWorld());
     SandboxHud hud = BuildSandboxHud();
-    if (hud.canvas) MenuWidgets::BuildNotificationPopUp(hud.canvas);
+    if (hud.canvas) {
+      BuildSettingsHud(hud.canvas);
+      MenuWidgets::BuildNotificationPopUp(hud.canvas);
+    }
   });
   // The engine demo: sprites, mesh, lines, particles and a UI panel (kept for the test suite).
   SceneManager::Register(9, "Demo", [] {

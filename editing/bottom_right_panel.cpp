@@ -175,9 +175,11 @@ void BottomRightPanel::RefreshSlots() {
   if (!holder) return;
   for (int i = 0; i < holder->childCount(); ++i) holder->GetChild(i)->gameObject()->SetActive(false);
   if (!HasSelection()) return;
-  for (const Slot& s : slots) {
-    GameObject* shown = s.Button ? s.Button.Get() : s.placeholder.Get();
-    if (shown) shown->SetActive(true);
+  for (size_t i = 0; i < slots.size(); ++i) {
+    GameObject* shown = slots[i].Button ? slots[i].Button.Get() : slots[i].placeholder.Get();
+    if (!shown) continue;
+    shown->SetActive(true);
+    shown->transform()->SetSiblingIndex(static_cast<int>(i));  // the row shows the slots in order
   }
 }
 

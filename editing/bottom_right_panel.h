@@ -1,7 +1,9 @@
-// The quick-slot panel at the bottom right: the selected object's activation button, the engine button
-// of a drivable vehicle, and a short row of slots that take copies of action-bar buttons in edit mode.
-// It slides open on a selection and closes to a narrow strip when the selection is cleared; every slide
-// runs in unscaled time, so the panel follows the selection while the game is paused.
+// The quick-slot panel at the bottom right: the selected object's activation
+// button, the engine button of a drivable vehicle, and a short row of slots
+// that take copies of action-bar buttons in edit mode. It slides open on a
+// selection and closes to a narrow strip when the selection is cleared; every
+// slide runs in unscaled time, so the panel follows the selection while the
+// game is paused.
 #pragma once
 #include <vector>
 
@@ -19,7 +21,8 @@ class SelectedContainer;
 
 class BottomRightPanel : public Behaviour {
  public:
-  // The strip left visible when closed: the panel's width minus this (canvas units).
+  // The strip left visible when closed: the panel's width minus this (canvas
+  // units).
   static constexpr float kClosedStrip = 87.0646f;
   // Closed x while the active button is hidden.
   static constexpr float kClosedNoActiveX = 154.9354f;
@@ -64,15 +67,18 @@ class BottomRightPanel : public Behaviour {
   void ClosePanel();
   // Bound to closeButton: closes when open, else opens.
   void CloseOpenPanel();
-  // While closed: slides to the strip that fits the active button (shown or hidden).
+  // While closed: slides to the strip that fits the active button (shown or
+  // hidden).
   void CheckChilds();
-  // Puts buttons[buttonIndex] into the first empty slot (edit mode of the action bar), then refreshes
-  // the slots. Ignored with more than kMaxSlots slots, for a button already slotted, or with nothing
-  // selected.
+  // Puts buttons[buttonIndex] into the first empty slot (edit mode of the
+  // action bar), then refreshes the slots. Ignored with more than kMaxSlots
+  // slots, for a button already slotted, or with nothing selected.
   void AddButton(int buttonIndex);
-  // Runs the selection-change step again with lastSelected (the action bar's refresh).
+  // Runs the selection-change step again with lastSelected (the action bar's
+  // refresh).
   void UpdateUI();
-  // The selection-change step: the active and engine buttons, opening or closing, the slots.
+  // The selection-change step: the active and engine buttons, opening or
+  // closing, the slots.
   void OnSelectedObjectChanged(GameObject* selected);
 
   void Start() override;

@@ -139,7 +139,8 @@ void PauseMenu::ChangeAutoSaveSliderValue() {
 
 void PauseMenu::ColorToggleHandle(Slider* slider, bool isOn) {
   RectTransform* handle = slider ? slider->handleRect.Get() : nullptr;
-  if (Image* image = handle ? handle->GetComponent<Image>() : nullptr) image->color = isOn ? onToggleColor : offToggleColor;
+  if (Image* image = handle ? handle->GetComponent<Image>() : nullptr)
+    image->color = isOn ? onToggleColor : offToggleColor;
 }
 
 void PauseMenu::UpdateSoundSliderUI() {

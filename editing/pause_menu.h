@@ -1,6 +1,8 @@
-// The pause and settings menu: the twelve user settings on sliders (three volume levels, nine switches),
-// the language panel with its flag, and the slides of the panel and its sub-panels in unscaled time.
-// Each slider change stores its value at once, applies it where the menu can and tells its listeners.
+// The pause and settings menu: the twelve user settings on sliders (three
+// volume levels, nine switches), the language panel with its flag, and the
+// slides of the panel and its sub-panels in unscaled time. Each slider change
+// stores its value at once, applies it where the menu can and tells its
+// listeners.
 #pragma once
 #include <functional>
 #include <memory>
@@ -33,14 +35,15 @@ class PauseMenu : public Behaviour {
   static constexpr float kLanguageHiddenX = -300;
 
   Ref<AudioSource> open;
-  // Shows the flag of a language index; set by Init, cleared when the menu is destroyed.
+  // Shows the flag of a language index; set by Init, cleared when the menu is
+  // destroyed.
   static inline std::function<void(int)> ChangeFlagImage;
   // Raised after "MagnifyingGlass" is stored.
   static inline Event<> MagnifyingGlassChanged;
   Ref<GameObject> optionsSettings, optionsGame;
   Ref<Image> optionsSettingsHighlight, optionsGameHighlight;
-  Ref<Slider> systemSoundSlider, gameplaySoundSlider, musicSlider, hpBarSlider, disappearSlider, dropSlider,
-      autoSlider, friendlySlider, hurtSlider, magnifyingSlider, lockedSlider, notificationSlider;
+  Ref<Slider> systemSoundSlider, gameplaySoundSlider, musicSlider, hpBarSlider, disappearSlider, dropSlider, autoSlider,
+      friendlySlider, hurtSlider, magnifyingSlider, lockedSlider, notificationSlider;
   Color offToggleColor{0.78f, 0.78f, 0.8f, 1};
   Color onToggleColor{1, 196 / 255.f, 40 / 255.f, 1};
   // The registry found by Init; none in the main menu.
@@ -48,18 +51,21 @@ class PauseMenu : public Behaviour {
   std::shared_ptr<AudioMixer> audioMixer;
   Ref<RectTransform> animatedPanel, buttonsPanel, languagePanel;
   AnimationCurve animationCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
-  // The current language's flag; its first child marks the language panel as open.
+  // The current language's flag; its first child marks the language panel as
+  // open.
   Ref<Image> flagImage;
   // One flag per language index.
   std::vector<std::shared_ptr<Sprite>> flagImageBase;
   std::vector<Ref<GameObject>> selectedImages;
   bool isInit = false;
 
-  // Reads the twelve settings into the sliders (menu defaults for absent keys), colours the switches,
-  // applies the volumes and attaches the change handlers. Runs once; later calls do nothing.
+  // Reads the twelve settings into the sliders (menu defaults for absent keys),
+  // colours the switches, applies the volumes and attaches the change handlers.
+  // Runs once; later calls do nothing.
   void Init();
 
-  // Flip a switch between 1 and 0 and recolour its handle; the slider's handler stores the value.
+  // Flip a switch between 1 and 0 and recolour its handle; the slider's handler
+  // stores the value.
   void ChangeDisappearSliderValue();
   void ChangeDropSliderValue();
   void ChangeNotificationSliderValue();
@@ -130,7 +136,8 @@ class PauseMenu : public Behaviour {
   std::vector<std::pair<Ref<Slider>, EventToken>> handlers_;
 };
 
-// Initialises a menu whose object starts hidden: one frame after it starts, pauseMenu->Init().
+// Initialises a menu whose object starts hidden: one frame after it starts,
+// pauseMenu->Init().
 class InitPauseMenu : public Behaviour {
  public:
   Ref<PauseMenu> pauseMenu;

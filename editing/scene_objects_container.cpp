@@ -8,6 +8,7 @@
 #include "editing/selected_container.h"
 #include "foundation/audio/sfx_manager.h"
 #include "foundation/audio/vibration_manager.h"
+#include "foundation/settings/settings_keys.h"
 #include "platform/app/state_dump.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -141,7 +142,7 @@ void SceneObjectsContainer::ClearTeamsList(GameObject* go) {
 std::vector<Collider2D*> SceneObjectsContainer::GetTeamColliders(Player::Team team) {
   ClearTeamLists();
   std::vector<Collider2D*> out;
-  if (SaveStore::Load("FriendlyFire", 1.f) != 1.f) return out;
+  if (SaveStore::Load(SettingsKeys::FriendlyFire) != 1.f) return out;
   std::vector<Ref<GameObject>>* list = TeamList(team);
   if (!list) return out;
   for (const Ref<GameObject>& member : *list)

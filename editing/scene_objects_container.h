@@ -95,7 +95,7 @@ class SceneObjectsContainer : public Behaviour {
   // ClearTeamLists, then removes go from every team list.
   void ClearTeamsList(GameObject* go);
   // Every collider of the team's members and their active descendants, in member order; empty for
-  // None or when "FriendlyFire" (default 1 here) is not 1.
+  // None or when the setting "FriendlyFire" is not 1.
   std::vector<Collider2D*> GetTeamColliders(Player::Team team);
   // The member list of a team, or nullptr for None.
   std::vector<Ref<GameObject>>* TeamList(Player::Team team);

@@ -1,5 +1,6 @@
-// Buttons of the settings menu: leaving the sandbox for the main menu and closing a panel (both routed
-// through the advertising facade), and the platform buttons of which the Android one is shown.
+// Buttons of the settings menu: leaving the sandbox for the main menu and
+// closing a panel (both routed through the advertising facade), and the
+// platform buttons of which the Android one is shown.
 #pragma once
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
@@ -12,8 +13,8 @@ class SettingsBUtton : public Behaviour {
  public:
   static constexpr int kMainMenuScene = 1;
 
-  // Click; then, when the scene has a toast, "Loading..." and the main menu once it has slid in.
-  // Without a toast nothing happens.
+  // Click; then, when the scene has a toast, "Loading..." and the main menu
+  // once it has slid in. Without a toast nothing happens.
   void ExitToMainMenu();
   // Hides panel through the interstitial request.
   void ClosePanel(GameObject* panel);

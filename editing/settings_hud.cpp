@@ -13,7 +13,6 @@
 #include "editing/settings_rows.h"
 #include "foundation/localization/text_localized_ui.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/core/log.h"
 #include "platform/serial/resource.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/horizontal_or_vertical_layout_group.h"
@@ -24,10 +23,13 @@ namespace {
 using W = HudWidgets;
 using Language = LocalizationSystem::Language;
 
+// The flag sprites' names, by language index.
+// clang-format off
 constexpr const char* kLanguageNames[LocalizationSystem::LanguageCount] = {
-    "English", "Russian",  "ChineseSimplified", "ChineseTraditional", "Japanese", "Arabic", "Vietnam",
-    "German",  "French",   "Portuguese",        "Spanish",            "Than",     "Turkish", "Indonesian",
-    "Filipino", "Malay",   "Italian",           "Hindi",              "Korean"};
+    "English", "Russian", "ChineseSimplified", "ChineseTraditional", "Japanese", "Arabic", "Vietnam", "German",
+    "French", "Portuguese", "Spanish", "Than", "Turkish", "Indonesian", "Filipino", "Malay", "Italian", "Hindi",
+    "Korean"};
+// clang-format on
 
 constexpr Vec2 kPanelSize{1180, 860};
 constexpr float kRowHeight = 112;
@@ -48,7 +50,8 @@ Button* MenuButton(RectTransform* parent, const std::string& name, Vec2 position
   return r->gameObject()->AddComponent<Button>();
 }
 
-// One setting: its caption on the left and its slider (track, fill, round handle) on the right.
+// One setting: its caption on the left and its slider (track, fill, round
+// handle) on the right.
 Slider* SettingRow(RectTransform* page, const SettingsRow& row, int index, int columns) {
   float columnWidth = kPanelSize.x / columns;
   float x = columnWidth * (index % columns) + 30;
@@ -91,8 +94,8 @@ Image* Tab(RectTransform* panel, const char* key, float x, Button*& button) {
 }
 
 void BuildLanguagePanel(PauseMenu* menu, RectTransform* panel) {
-  RectTransform* languages = W::Rect(panel, "LanguagePanel", {1, 0.5f}, {1, 0.5f}, {1, 0.5f},
-                                     {PauseMenu::kLanguageHiddenX, 0}, {400, 640});
+  RectTransform* languages =
+      W::Rect(panel, "LanguagePanel", {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {PauseMenu::kLanguageHiddenX, 0}, {400, 640});
   W::Picture(languages, "Sprites/HUD/Panel");
   auto* grid = languages->gameObject()->AddComponent<GridLayoutGroup>();
   grid->cellSize = {112, 76};
@@ -112,8 +115,8 @@ void BuildLanguagePanel(PauseMenu* menu, RectTransform* panel) {
 }
 
 void BuildButtonsPanel(PauseMenu* menu, RectTransform* panel, SettingsBUtton* exit) {
-  RectTransform* column = W::Rect(panel, "ButtonsPanel", {1, 0.5f}, {1, 0.5f}, {1, 0.5f},
-                                  {PauseMenu::kButtonsHiddenX, 0}, {200, 560});
+  RectTransform* column =
+      W::Rect(panel, "ButtonsPanel", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {PauseMenu::kButtonsHiddenX, 0}, {200, 560});
   W::Picture(column, "Sprites/HUD/Panel");
 
   RectTransform* language = W::Rect(column, "Language", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {8, -30}, {150, 100});
@@ -124,7 +127,8 @@ void BuildButtonsPanel(PauseMenu* menu, RectTransform* panel, SettingsBUtton* ex
   W::Fill(marker, -8, -8, -8, -8);
   W::Picture(marker, "Sprites/HUD/SelectedFrame", HudStyle::accent)->raycastTarget = false;
   marker->gameObject()->SetActive(false);
-  RectTransform* languageCaption = W::Rect(column, "LanguageCaption", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {8, -136}, {180, 44});
+  RectTransform* languageCaption =
+      W::Rect(column, "LanguageCaption", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {8, -136}, {180, 44});
   LocalizedLabel(languageCaption, "language", 28, TextAnchor::MiddleCenter);
   menu->flagImage = flag;
 
@@ -143,9 +147,12 @@ SettingsHud BuildPauseMenu(Component* canvas) {
   RectTransform* root = W::Rect(canvas, "PauseMenu", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
   W::Fill(root);
   root->gameObject()->SetActive(false);  // the menu initialises when it first wakes, below
-  W::Picture(root, "", kDim);            // a dimmed backdrop that takes the touches under the menu
-  auto* menu = root->gameObject()->AddComponent<PauseMenu>();
+  W::Picture(root, "",
+             kDim);  // a dimmed backdrop that takes the touches under the menu
+  // Before the menu, which hides its object when it wakes: the language
+  // listener must wake too.
   root->gameObject()->AddComponent<LocalizedSettings>();
+  auto* menu = root->gameObject()->AddComponent<PauseMenu>();
   auto* exit = root->gameObject()->AddComponent<SettingsBUtton>();
   auto* open = root->gameObject()->AddComponent<AudioSource>();
   open->clip = Resources::Load<AudioClip>("Sounds/MenuSwipe");
@@ -153,10 +160,11 @@ SettingsHud BuildPauseMenu(Component* canvas) {
   open->outputAudioMixerGroup = Resources::Load<AudioMixerGroup>("SoundSettings/Master/System");
   menu->open = open;
 
-  RectTransform* panel = W::Rect(root, "AnimatedPanel", {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f},
-                                 {PauseMenu::kPanelHiddenX, 0}, kPanelSize);
+  RectTransform* panel =
+      W::Rect(root, "AnimatedPanel", {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {PauseMenu::kPanelHiddenX, 0}, kPanelSize);
   menu->animatedPanel = panel;
-  BuildButtonsPanel(menu, panel, exit);  // behind the panel, sliding out of its right edge
+  BuildButtonsPanel(menu, panel,
+                    exit);  // behind the panel, sliding out of its right edge
   RectTransform* face = W::Rect(panel, "Face", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
   W::Fill(face);
   W::Picture(face, "Sprites/HUD/Panel");
@@ -185,8 +193,10 @@ SettingsHud BuildPauseMenu(Component* canvas) {
   BuildLanguagePanel(menu, panel);
 
   root->gameObject()->SetActive(true);  // wakes: Init, then hides itself
-  // The autosave switch is told after the setting has been stored by the menu's own handler.
-  if (Slider* s = menu->autoSlider.Get()) s->onValueChanged.Add([menu = Ref<PauseMenu>(menu)](float) {
+  // The autosave switch is told after the setting has been stored by the menu's
+  // own handler.
+  if (Slider* s = menu->autoSlider.Get())
+    s->onValueChanged.Add([menu = Ref<PauseMenu>(menu)](float) {
       if (PauseMenu* m = menu.Get()) m->ChangeAutoSaveSliderValue();
     });
 
@@ -201,30 +211,32 @@ SettingsHud BuildPauseMenu(Component* canvas) {
 
 BottomRightPanel* BuildQuickSlotPanel(Component* canvas) {
   constexpr float kButton = 110;
-  RectTransform* r = W::Rect(canvas, "BottomRightPanel", {1, 0}, {1, 0}, {1, 0}, {0, 20}, {650, 140});
+  RectTransform* r = W::Rect(canvas, "BottomRightPanel", {1, 0}, {1, 0}, {1, 0}, {0, 20}, {600, 140});
   W::Picture(r, "Sprites/HUD/Panel");
   auto* panel = r->gameObject()->AddComponent<BottomRightPanel>();
   panel->opened = true;
   panel->closeButton = W::IconButton(r, "Close", {0, 0.5f}, {48, 0}, 76, "Sprites/HUD/Arrow");
   panel->activeButton = W::IconButton(r, "Active", {0, 0.5f}, {150, 0}, kButton, "Sprites/Settings/Power");
-  panel->engineButton = W::IconButton(r, "Engine", {0, 0.5f}, {270, 0}, kButton, "Sprites/Settings/Engine");
+  // Shown instead of the active button, in its place.
+  panel->engineButton = W::IconButton(r, "Engine", {0, 0.5f}, {150, 0}, kButton, "Sprites/Settings/Engine");
   panel->activeButton->onClick.Add([] {
     SceneObjectsContainer* registry = SceneObjectsContainer::obj();
     GameObject* actual = registry ? registry->actualObject.Get() : nullptr;
     if (auto* item = actual ? actual->GetComponent<SelectableItem>() : nullptr) item->Active();
   });
 
-  RectTransform* holder = W::Rect(r, "Items", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {340, 0}, {3 * kButton + 40, kButton});
+  RectTransform* holder = W::Rect(r, "Items", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {220, 0}, {3 * kButton + 20, kButton});
   auto* row = holder->gameObject()->AddComponent<HorizontalLayoutGroup>();
   row->spacing = 10;
   panel->itemsHolder = holder->transform();
   for (int i = 0; i < static_cast<int>(BottomRightPanel::kMaxSlots); ++i) {
-    RectTransform* slot = W::Rect(holder, "Placeholder" + std::to_string(i), {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {},
-                                  {kButton, kButton});
+    RectTransform* slot =
+        W::Rect(holder, "Placeholder" + std::to_string(i), {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {}, {kButton, kButton});
     W::Picture(slot, "Sprites/HUD/SelectedFrame", kTrack)->raycastTarget = false;
     panel->slots.push_back({-1, {}, slot->gameObject()});
   }
-  // The buttons offered for the slots: index 0 gravity, 1 lock, as the action bar's edit mode asks.
+  // The buttons offered for the slots: index 0 gravity, 1 lock, as the action
+  // bar's edit mode asks.
   auto onActual = [](void (*act)(SelectableItem*)) {
     return [act] {
       SceneObjectsContainer* registry = SceneObjectsContainer::obj();

@@ -1,5 +1,6 @@
-// The language choice of the settings menu: LocalizedSettings stores and applies a chosen language (every
-// enabled localised text then rewrites itself), and one LanguageSelectButton per language raises it.
+// The language choice of the settings menu: LocalizedSettings stores and
+// applies a chosen language (every enabled localised text then rewrites
+// itself), and one LanguageSelectButton per language raises it.
 #pragma once
 #include "foundation/game_namespace.h"
 #include "foundation/localization/localization_system.h"
@@ -15,8 +16,9 @@ class LocalizedSettings : public Behaviour {
   // Raised by the language buttons; every live LocalizedSettings listens.
   static inline Event<Language> ChangeLanguage;
 
-  // Stores the index in the preference "LanguageSave" and makes it the current language, which raises
-  // LocalizationSystem::LanguageChanged for the texts on screen.
+  // Stores the index in the preference "LanguageSave" and makes it the current
+  // language, which raises LocalizationSystem::LanguageChanged for the texts on
+  // screen.
   void ChangeLanguageGame(Language language);
 
   void Awake() override;
@@ -27,7 +29,8 @@ class LanguageSelectButton : public Behaviour {
  public:
   LocalizationSystem::Language language = LocalizationSystem::Language::English;
 
-  // Raises LocalizedSettings::ChangeLanguage, then PauseMenu::ChangeFlagImage, with this language.
+  // Raises LocalizedSettings::ChangeLanguage, then PauseMenu::ChangeFlagImage,
+  // with this language.
   void SetSelected();
 
   // Binds the Button on this object, when there is one.

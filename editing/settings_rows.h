@@ -1,5 +1,6 @@
-// The twelve rows of the settings menu: the stored key (with its one default), the menu's slider, the
-// caption's localisation key, the kind of slider, the page it stands on and what a change also does.
+// The twelve rows of the settings menu: the stored key (with its one default),
+// the menu's slider, the caption's localisation key, the kind of slider, the
+// page it stands on and what a change also does.
 #pragma once
 #include <array>
 

@@ -1,5 +1,6 @@
-// The sandbox's save system. This first version carries only the autosave switch that the settings
-// menu raises; the save and load of scenes come with their own issue.
+// The sandbox's save system. This first version carries only the autosave
+// switch that the settings menu raises; the save and load of scenes come with
+// their own issue.
 #pragma once
 #include "foundation/game_namespace.h"
 #include "platform/core/event.h"
@@ -8,7 +9,8 @@ namespace game {
 
 class SaveSystem {
  public:
-  // The autosave switch: raised after the setting "AutoSave" changed (listeners re-read it).
+  // The autosave switch: raised after the setting "AutoSave" changed (listeners
+  // re-read it).
   static inline Event<> ChangeAutoSave;
 };
 

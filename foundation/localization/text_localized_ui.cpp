@@ -29,7 +29,9 @@ void TextLocalizedUI::OnEnable() {
   if (textField) Start();  // the language may have changed while it was disabled
 }
 
-void TextLocalizedUI::OnDisable() { LocalizationSystem::LanguageChanged().Remove(this, &TextLocalizedUI::OnLanguageChanged); }
+void TextLocalizedUI::OnDisable() {
+  LocalizationSystem::LanguageChanged().Remove(this, &TextLocalizedUI::OnLanguageChanged);
+}
 
 void TextLocalizedUI::OnLanguageChanged(LocalizationSystem::Language) { Start(); }
 

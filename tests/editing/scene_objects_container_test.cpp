@@ -276,7 +276,7 @@ TEST_P(RegistryTeams, TeamCollidersFollowFriendlyFireAndPruneDestroyedMembers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, RegistryTeams,
-                         ::testing::Values(TeamCase{"Unset", -1, Player::Team::Red, 3},
+                         ::testing::Values(TeamCase{"Unset", -1, Player::Team::Red, 0},
                                            TeamCase{"On", 1, Player::Team::Red, 3},
                                            TeamCase{"Off", 0, Player::Team::Red, 0},
                                            TeamCase{"OtherTeam", 1, Player::Team::Green, 0},

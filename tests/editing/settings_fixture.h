@@ -1,5 +1,5 @@
-// The settings menu and the quick-slot panel built on a canvas over the editing sandbox, with the sound
-// service (and so the shared mixer) in the scene.
+// The settings menu and the quick-slot panel built on a canvas over the editing
+// sandbox, with the sound service (and so the shared mixer) in the scene.
 #pragma once
 #include "editing/bottom_right_panel.h"
 #include "editing/pause_menu.h"
@@ -44,8 +44,13 @@ class SettingsTest : public EditingTest {
   // Advances by seconds in 0.02 s frames (unscaled time advances by the same).
   static void Seconds(float s) { Frames(static_cast<int>(s / 0.02f + 0.5f)); }
 
-  Canvas* canvas = nullptr;
   PauseMenu* menu = nullptr;
+
+ public:
+  // For the readers that table-driven cases build.
+  SelectableItem* AddProp(const char* name) { return Prop(name, {0, 0}); }
+  SceneObjectsContainer* Registry() const { return registry; }
+  Canvas* canvas = nullptr;
 };
 
 }  // namespace game::test
