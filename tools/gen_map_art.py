@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import gen_catalogue_sprites as shapes  # noqa: E402  (shared PNG writer and shape helpers)
+import gen_catalogue_sprites as shapes  # noqa: E402  (shape helpers; its write_png comes from png_file)
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Resources")
 SPRITES = os.path.join(RES, "Sprites")

@@ -7,22 +7,14 @@ Usage: tools/gen_mark_sprites.py [output folder]
 import math
 import os
 import random
-import struct
 import sys
-import zlib
+
+from png_file import write_png
 
 
-def png(path, width, height, pixels):
-    """pixels: rows of (r, g, b, a) tuples, top row first."""
-    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+def png(path, width, height, rows):
+    """rows: lists of (r, g, b, a) tuples, top row first."""
+    write_png(path, width, height, [px for row in rows for px in row])
 
 
 def blob(size, seed, lobes, softness):

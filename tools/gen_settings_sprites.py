@@ -6,9 +6,9 @@ Language enumeration), the gear of the settings button and the quick-slot icons.
 """
 import math
 import os
-import struct
 import sys
-import zlib
+
+from png_file import write_png
 
 W, H = 96, 64
 SS = 3  # supersampling per axis
@@ -23,21 +23,6 @@ YELLOW = (255, 205, 0)
 GREEN = (0, 122, 61)
 BLACK = (20, 20, 20)
 SAFFRON = (255, 153, 51)
-
-
-def write_png(path, width, height, pixels):
-    rows = b"".join(b"\x00" + bytes(c for px in pixels[y * width:(y + 1) * width] for c in px)
-                    for y in range(height))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(png)
 
 
 def render(width, height, shade):
