@@ -26,6 +26,18 @@ void ItemsPanelButton::Start() {
   if (auto* b = GetComponent<Button>()) b->onClick.Add(this, &ItemsPanelButton::ClearGrid);
 }
 
+void ItemsPanelButton::OnEnable() {
+  LocalizationSystem::LanguageChanged().Add(this, &ItemsPanelButton::OnLanguageChanged);
+}
+
+void ItemsPanelButton::OnDisable() {
+  LocalizationSystem::LanguageChanged().Remove(this, &ItemsPanelButton::OnLanguageChanged);
+}
+
+void ItemsPanelButton::OnLanguageChanged(LocalizationSystem::Language) {
+  if (Text* title = gridTitle.Get(); title && IsActive()) title->text = LocalizedString.value();
+}
+
 void ItemsPanelButton::ClearGrid() {
   LeftPanel* panel = _leftPanel.Get();
   if (panel) panel->OnSelectItem(this);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/game_namespace.h"
+#include "foundation/localization/localization_system.h"
 #include "foundation/localization/localized_string.h"
 #include "platform/core/component.h"
 #include "platform/ui/image.h"
@@ -41,6 +42,8 @@ class ItemsPanelButton : public Behaviour {
   void SetHighlight(bool on);
 
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   template <class V>
   void Visit(V& v) {
@@ -59,6 +62,8 @@ class ItemsPanelButton : public Behaviour {
   // Copies the item buttons (all, or the build-mode ones) onto the grids and scrolls to the top.
   void FillGrids(bool buildModeOnly);
   void OnItemPressed(DragNDropButton* copy);
+  // The highlighted tab rewrites the grid title in the new language.
+  void OnLanguageChanged(LocalizationSystem::Language);
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "editing/top_right_panel.h"
 #include "editing/ui_manager.h"
 #include "foundation/localization/localized_string.h"
+#include "foundation/localization/text_localized_ui.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/serial/resource.h"
@@ -156,7 +157,7 @@ ItemsPanelButton* MakeTab(RectTransform* column, const Json& tab, const Catalogu
   highlight->gameObject()->SetActive(false);
   std::string iconPath = StringOr(tab, "icon");
   RectTransform* label = W::Rect(r, "Title", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
-  std::string title = LocalizedString(StringOr(tab, "title")).value();
+  std::string titleKey = StringOr(tab, "title");
   if (!iconPath.empty()) {
     W::Fill(label, 6, 6, 6, 58);
     RectTransform* icon = W::Rect(r, "Icon", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
@@ -165,10 +166,13 @@ ItemsPanelButton* MakeTab(RectTransform* column, const Json& tab, const Catalogu
   } else {
     W::Fill(label, 6, 6, 6, 6);
   }
-  W::Label(label, title, iconPath.empty() ? 19 : 17, iconPath.empty() ? TextAnchor::MiddleCenter : TextAnchor::LowerCenter);
+  Text* title = W::Label(label, LocalizedString(titleKey).value(), iconPath.empty() ? 19 : 17,
+                         iconPath.empty() ? TextAnchor::MiddleCenter : TextAnchor::LowerCenter);
+  // The tab title follows language changes.
+  title->gameObject()->AddComponent<TextLocalizedUI>()->localizedString = titleKey;
 
   auto* category = r->gameObject()->AddComponent<ItemsPanelButton>();
-  category->LocalizedString = StringOr(tab, "title");
+  category->LocalizedString = titleKey;
   category->smallGridPanel = c.smallGrid->gameObject();
   category->bigGridPanel = c.bigGrid->gameObject();
   category->gridTitle = c.title;

@@ -139,6 +139,14 @@ void SceneObjectsContainer::ClearTeamsList(GameObject* go) {
   for (auto* list : {&redTeamObjects, &greenTeamObjects, &yellowTeamObjects}) std::erase(*list, Ref<GameObject>(go));
 }
 
+void SceneObjectsContainer::DisableCollisionBetweenTeam(Player::Team team) {
+  ClearTeamLists();
+  std::vector<Ref<GameObject>>* list = TeamList(team);
+  if (!list) return;
+  for (size_t i = 0; i + 1 < list->size(); ++i)
+    if (Player* player = (*list)[i]->GetComponent<Player>()) player->DisableCollisionWithItem((*list)[i + 1]->transform());
+}
+
 std::vector<Collider2D*> SceneObjectsContainer::GetTeamColliders(Player::Team team) {
   ClearTeamLists();
   std::vector<Collider2D*> out;

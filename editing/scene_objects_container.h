@@ -99,6 +99,8 @@ class SceneObjectsContainer : public Behaviour {
   std::vector<Collider2D*> GetTeamColliders(Player::Team team);
   // The member list of a team, or nullptr for None.
   std::vector<Ref<GameObject>>* TeamList(Player::Team team);
+  // Neighbouring members stop colliding: each character member ignores the next member in the list.
+  void DisableCollisionBetweenTeam(Player::Team team);
 
   // Moves an inactive copy of the object to the removed stack and destroys the object.
   void DeleteObject(GameObject* o);

@@ -79,6 +79,15 @@ void TopRightPanel::ShowInfo(bool show) {
   if (Button* b = infoButton.Get()) b->gameObject()->SetActive(show);
 }
 
+void TopRightPanel::SetHighLockLighted() {
+  if (Image* lock = lockButtonActivateImage.Get()) lock->gameObject()->SetActive(!locked);
+  if (!locked)
+    if (Image* activate = activateButtonActivateImage.Get()) activate->gameObject()->SetActive(false);
+  locked = !locked;
+  if (SFXManager* sfx = SFXManager::Current()) sfx->ButtonClick();
+  DisableEffects();
+}
+
 void TopRightPanel::CloseOpenPanel() {
   secondGreedTween.Kill();
   auto* rect = GetComponent<RectTransform>();

@@ -53,6 +53,8 @@ class TopRightPanel : public Behaviour {
   void ClosePlayerInfoPanel();
   // Slides the effects panel in or out.
   void CloseOpenPanel();
+  // Toggles between the lock and the activate highlight, then disarms the effects.
+  void SetHighLockLighted();
 
   void Start() override;
   void OnDestroy() override;
