@@ -74,6 +74,10 @@ void BalanceHip::Balance(float angle) {
   rate = Time::time;
   Rigidbody2D* body = rb.Get();
   if (isDismembered || !body) return;
+  if (flipPending_) {
+    flipPending_ = false;
+    return;
+  }
   float current = body->rotation();
   float target = startAngle_ - angle - (isReverse ? 180.f : 0.f);
   float d = Mathf::Repeat(target - current, 360.f);

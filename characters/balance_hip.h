@@ -86,7 +86,12 @@ class BalanceHip : public Behaviour {
   virtual void BalanceFixedUpdate();
   // Limits of joints[hingeIndex], negated when the character faces left; false turns the limits off.
   void SetHingeLimits(Vec2 limits, int hingeIndex, bool useLimits);
-  void Flip(bool reverse) { isReverse = reverse; }
+  // Stores the facing. The next balance step is skipped: the mirrored pose reaches the body only in
+  // the coming physics step, and a move aimed from the old angle would spin the body a full turn.
+  void Flip(bool reverse) {
+    isReverse = reverse;
+    flipPending_ = true;
+  }
   // Untyped bullet damage through this segment, reduced by resistance.
   void TakeDamage(float damage);
   // Pooled splash at hitPoint oriented toward origin, sized damage / 20.
@@ -106,6 +111,10 @@ class BalanceHip : public Behaviour {
   // Double tap on the segment selects its character (balance_hip_tap.cpp).
   void OnMouseDown() override;
   void OnMouseUp() override;
+  // Flames, impact sounds, lasers and ultrasound touching the segment (balance_hip_contacts.cpp).
+  void OnCollisionEnter2D(const Collision2D& collision) override;
+  void OnTriggerEnter2D(Collider2D* other) override;
+  void OnTriggerExit2D(Collider2D* other) override;
 
   template <class V>
   void Visit(V& v) {
@@ -135,8 +144,12 @@ class BalanceHip : public Behaviour {
  private:
   // Splash from the pool at point, tinted, x axis along (dir.x, dir.y + 90), scale (2, s, s).
   GameObject* Splash(Vec2 point, Vec2 dir, float size) const;
+  // A foreign "Flame" object sets the surface on fire; true when it is on the "Bone" layer (the
+  // segment burns away and the contact needs no further handling).
+  bool TouchFlame(const GameObject* other);
   float startAngle_ = 270;
   float startRotation_ = 0;
+  bool flipPending_ = false;
 };
 
 }  // namespace game

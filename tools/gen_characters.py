@@ -52,6 +52,10 @@ SEGMENTS = [
     ("Neck", 14, 1, (0.0, 0.7), 0.1, 0.1, "up", 0.05, (-20, 20), 3000, "skin", 9, True, None),
 ]
 FOOT_FORWARD = 0.06  # the foot box reaches forward of the ankle
+# Segment masses above are relative; the body is heavy enough that a limb torn off by a blow does not
+# throw the rest off its feet. Joints that carry the body scale their break force with the mass.
+MASS_SCALE = 3.5
+ARMS_AND_HEAD = ("Head", "LeftUpperArm", "LeftForearm", "RightUpperArm", "RightForearm")  # joints keep their own break force
 
 LOOKS = {
     "Character": {"skin": (246, 200, 160), "shirt": (66, 133, 214), "sleeve": (66, 133, 214),
@@ -287,12 +291,12 @@ def build(look_name, look):
         anchor = tuple(-v for v in box_offset(s))
         off = (0.0, 0.0)
         comps = [
-            {"type": "Rigidbody2D", "id": i["rb"], "fields": {"mass": s[7], "angularDrag": 0.05}},
+            {"type": "Rigidbody2D", "id": i["rb"], "fields": {"mass": round(s[7] * MASS_SCALE, 4), "angularDrag": 0.05}},
             {"type": "BoxCollider2D", "id": i["box"], "fields": {"size": [length, width], "offset": list(off)}},
         ]
         if parent is not None:
             comps.append({"type": "HingeJoint2D", "id": i["hinge"], "fields": {
-                "connectedBody": ref(seg_ids[by_index[parent][0]]["rb"]), "breakForce": s[9],
+                "connectedBody": ref(seg_ids[by_index[parent][0]]["rb"]), "breakForce": s[9] if name in ARMS_AND_HEAD else s[9] * MASS_SCALE,
                 "anchor": [round(anchor[0], 4), round(anchor[1], 4)], "useLimits": True, "limits": {"min": s[8][0], "max": s[8][1]}}})
         comps += [
             {"type": "BalanceHip", "id": i["hip"], "fields": {

@@ -408,9 +408,16 @@ void PhysicsWorld::CheckBreaks(float dt) {
   for (Joint2D* j : breakable_) {
     b2Joint* raw = j->Data()->joint;
     if (!raw) continue;
-    if (raw->GetReactionForce(inv).Length() > j->breakForce() ||
-        std::abs(raw->GetReactionTorque(inv)) > j->breakTorque())
+    b2Vec2 force = raw->GetReactionForce(inv);
+    float f = force.Length();
+    if (f > j->breakForce() || std::abs(raw->GetReactionTorque(inv)) > j->breakTorque()) {
       broken_.emplace_back(j);
+      if (f > j->breakForce()) {  // a breaking joint passes on at most breakForce for the step
+        b2Vec2 excess = (dt * (1 - j->breakForce() / f)) * force;
+        raw->GetBodyB()->ApplyLinearImpulse(-excess, raw->GetAnchorB(), true);
+        raw->GetBodyA()->ApplyLinearImpulse(excess, raw->GetAnchorA(), true);
+      }
+    }
   }
   for (auto& r : broken_) {
     r->Data()->broken = true;
@@ -463,8 +470,10 @@ void PhysicsWorld::FinishMovesAndWriteBack() {
     b2Vec2 p = b->movePosition ? b->moveTarget : body->GetPosition();
     float a = b->moveRotation ? b->moveAngle : body->GetAngle();
     body->SetTransform(p, a);
-    body->SetLinearVelocity(b->savedVelocity);
-    body->SetAngularVelocity(b->savedAngularVelocity);
+    // Only the moved quantity gets its velocity back: a rotation move keeps what the step did to the
+    // linear velocity (gravity, contacts), and a position move keeps the angular velocity.
+    if (b->movePosition) body->SetLinearVelocity(b->savedVelocity);
+    if (b->moveRotation) body->SetAngularVelocity(b->savedAngularVelocity);
     b->movePosition = b->moveRotation = false;
     b->inMovers = false;
   }

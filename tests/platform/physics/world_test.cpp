@@ -70,6 +70,17 @@ TEST_F(PhysicsWorldTest, MoveRotationReachesItsTargetInOneStep) {
   EXPECT_NEAR(rb->angularVelocity(), 0, 1e-3f);
 }
 
+TEST_F(PhysicsWorldTest, RotationMovesEveryStepLeaveAFallUntouched) {
+  Rigidbody2D* turned = Box({0, 100}, {1, 1}, "turned");
+  Rigidbody2D* free = Box({5, 100}, {1, 1}, "free");
+  for (int i = 0; i < 50; ++i) {
+    turned->MoveRotation(static_cast<float>(i));
+    Steps(1);
+  }
+  EXPECT_NEAR(turned->transform()->position().y, free->transform()->position().y, 1e-3f);
+  EXPECT_NEAR(turned->velocity().y, free->velocity().y, 1e-3f);
+}
+
 TEST_F(PhysicsWorldTest, RemovingTheBodyLeavesItsCollidersStatic) {
   Ground();
   Rigidbody2D* rb = Box({0, 3});
