@@ -11,13 +11,13 @@ namespace engine {
 namespace {
 // Length of a WAV file from its header and data, without an audio device; false when it is no WAV.
 bool WavLength(const std::string& file, float& seconds) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) return false;
+  if (!SDL_LoadWAV(file.c_str(), &wav, &buffer, &bytes)) return false;
   SDL_FreeWAV(buffer);
-  int frame = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-  seconds = frame > 0 && spec.freq > 0 ? static_cast<float>(bytes) / static_cast<float>(frame * spec.freq) : 0;
+  int frame = static_cast<int>(SDL_AUDIO_BITSIZE(wav.format) / 8) * wav.channels;
+  seconds = frame > 0 && wav.freq > 0 ? static_cast<float>(bytes) / static_cast<float>(frame * wav.freq) : 0;
   return true;
 }
 
