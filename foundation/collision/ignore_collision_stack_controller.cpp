@@ -92,6 +92,10 @@ void IgnoreCollisionStackController::Forget(const ColliderPair& p) {
 
 void IgnoreCollisionStackController::DropDestroyed() {
   State& s = S();
+  // Nothing was destroyed since the last sweep: every collider is still there.
+  uint64_t destroyed = Object::DestroyedCount();
+  if (destroyed == s.sweptAtDestroyed) return;
+  s.sweptAtDestroyed = destroyed;
   std::vector<ColliderPair> dead;
   for (auto& [key, list] : s.partners) {
     ObjectHandle self{static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};

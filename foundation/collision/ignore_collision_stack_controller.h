@@ -47,6 +47,7 @@ class IgnoreCollisionStackController {
     // Each collider with the partners it has pairs with, to drop its pairs when it is destroyed.
     std::unordered_map<uint64_t, std::vector<ObjectHandle>> partners;
     bool hooked = false;
+    uint64_t sweptAtDestroyed = 0;  // Object::DestroyedCount() at the last sweep
   };
   static State& S();
   static void Forget(const ColliderPair& p);

@@ -10,6 +10,7 @@ struct SlotTable {
   std::vector<Slot> slots{Slot{}};  // slot 0 is the null handle
   std::vector<uint32_t> freeList;
   int64_t nextId = 1;
+  uint64_t destroyed = 0;
 };
 SlotTable& Table() {
   static SlotTable t;
@@ -38,7 +39,10 @@ Object::~Object() {
   s.object = nullptr;
   ++s.generation;
   t.freeList.push_back(handle_.index);
+  ++t.destroyed;
 }
+
+uint64_t Object::DestroyedCount() { return Table().destroyed; }
 
 Object* Object::Resolve(ObjectHandle h) {
   auto& t = Table();

@@ -30,6 +30,9 @@ class Object {
 
   // Resolves a handle to its live object, or nullptr.
   static Object* Resolve(ObjectHandle h);
+  // How many objects have been destroyed since start: lets caches of handles skip a sweep when
+  // nothing went.
+  static uint64_t DestroyedCount();
 
  protected:
   friend class Engine;

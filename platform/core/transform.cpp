@@ -34,10 +34,17 @@ void Transform::SetLocalScale(Vec3 s) {
   Touched();
 }
 
+const Affine2D& Transform::LocalMatrix() const {
+  if (localDirty_) {
+    localMatrix_ = Affine2D::TRS(localPosition_, localRotation_, localScale_);
+    localDirty_ = false;
+  }
+  return localMatrix_;
+}
+
 Affine2D Transform::localToWorldMatrix() const {
-  Affine2D m = Affine2D::TRS(localPosition_, localRotation_, localScale_);
-  for (const Transform* p = parent_; p; p = p->parent_)
-    m = Affine2D::TRS(p->localPosition_, p->localRotation_, p->localScale_) * m;
+  Affine2D m = LocalMatrix();
+  for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
   return m;
 }
 
@@ -107,6 +114,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
     auto div = [](float a, float b) { return std::abs(b) > 1e-9f ? a / b : a; };
     localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+    localDirty_ = true;
     SetPosition(pos);
     SetRotation(rot);
   }

@@ -82,13 +82,20 @@ class Transform final : public Component {
   uint32_t ChangeCount() const { return changeCount_; }
 
  private:
-  void Touched() { ++changeCount_; }
+  void Touched() {
+    ++changeCount_;
+    localDirty_ = true;
+  }
+  // The local pose as a matrix, rebuilt only after a change (saves the sine and cosine per read).
+  const Affine2D& LocalMatrix() const;
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint32_t changeCount_ = 0;
+  mutable Affine2D localMatrix_;
+  mutable bool localDirty_ = true;
 };
 
 }  // namespace engine
