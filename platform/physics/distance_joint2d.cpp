@@ -11,12 +11,7 @@ ENGINE_REGISTER_COMPONENT(DistanceJoint2D);
 void DistanceJoint2D::Create(JointBuild& build) {
   Vec2 la, lb;
   ResolveAnchors(la, lb);
-  b2DistanceJointDef def;
-  def.localAnchorA = ToB2(la);
-  def.localAnchorB = ToB2(lb);
-  if (autoConfigureDistance_)
-    distance_ = b2Distance(build.a->GetWorldPoint(def.localAnchorA), build.b->GetWorldPoint(def.localAnchorB));
-  def.length = std::max(distance_, b2_linearSlop);
+  b2DistanceJointDef def = DistanceDef(build, la, lb, distance_, autoConfigureDistance_);
   def.maxLength = def.length;
   def.minLength = maxDistanceOnly_ ? 0.f : def.length;
   build.Make(def);

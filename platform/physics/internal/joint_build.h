@@ -32,6 +32,19 @@ J* BuiltJoint(const Joint2D* j) {
   return j->Data() ? static_cast<J*>(j->Data()->joint) : nullptr;
 }
 
+// A distance joint definition between two local anchors; an auto-configured distance is measured now
+// and written back to `distance`. The length bounds are left to the caller.
+inline b2DistanceJointDef DistanceDef(const JointBuild& build, Vec2 localA, Vec2 localB, float& distance,
+                                      bool autoConfigure) {
+  b2DistanceJointDef def;
+  def.localAnchorA = ToB2(localA);
+  def.localAnchorB = ToB2(localB);
+  if (autoConfigure)
+    distance = b2Distance(build.a->GetWorldPoint(def.localAnchorA), build.b->GetWorldPoint(def.localAnchorB));
+  def.length = std::max(distance, b2_linearSlop);
+  return def;
+}
+
 inline float Rad(float degrees) { return degrees * Mathf::Deg2Rad; }
 inline float Deg(float radians) { return radians * Mathf::Rad2Deg; }
 
