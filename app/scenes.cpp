@@ -2,6 +2,9 @@
 
 #include "app/demo_scene.h"
 #include "app/ui_demo_scene.h"
+#include "editing/action_bar_hud.h"
+#include "editing/bottom_left_panel.h"
+#include "editing/bottom_right_panel.h"
 #include "editing/main_menu.h"
 #include "foundation/foundation_services.h"
 #include "foundation/localization/init_language.h"
@@ -23,10 +26,12 @@ void RegisterScenes() {
   SceneManager::Register(1, "MainMenu", [] { BuildMainMenu(); });
   SceneManager::Register(2, "Game", [] {
     AddFoundationServices();
-    BuildSandboxEditing(BuildSandboxWorld());
+    SceneObjectsContainer* registry = BuildSandboxEditing(BuildSandboxWorld());
     SandboxHud hud = BuildSandboxHud();
     if (hud.canvas) {
-      BuildSettingsHud(hud.canvas);
+      // The bar first, so that the settings menu draws over it.
+      ActionBarHud bar = BuildActionBarHud(hud.canvas, {.registry = registry, .catalogue = hud.leftPanel});
+      bar.bar->rightPanel = BuildSettingsHud(hud.canvas).quickSlots;
       MenuWidgets::BuildNotificationPopUp(hud.canvas);
     }
   });

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "characters/blood_bleed_tint.h"
 #include "characters/blood_impact_behaviour.h"
 #include "characters/hip_collider.h"
 #include "characters/player.h"
@@ -59,8 +60,8 @@ void BalanceHip::Start() {
 }
 
 void BalanceHip::Update() {
-  if (isDismembered || !_collider) return;
-  _collider->SetEnabled(Time::deltaTime > 0);
+  if (isDismembered) return;
+  if (BoxCollider2D* collider = _collider.Get()) collider->SetEnabled(Time::deltaTime > 0);
 }
 
 void BalanceHip::BalanceFixedUpdate() {
@@ -124,27 +125,34 @@ void BalanceHip::StartBleed(Vec3 worldPosition, float damage) {
   if (bleed) {
     float s = BloodSize(damage / 15);
     bleed->transform()->SetLocalScale({2, s, s});
+    TintBloodBleed(bleed, bloodColor);
     bleed->SetActive(true);
     Destroy(bleed, 6);
   }
-  StartRoutine(StopBleedingAfter(this, 4));
+  StopBleedingIn(4);
 }
+
+float BalanceHip::BulletDamageDivisor() const {
+  const game::Player* p = player.Get();
+  return p && p->damageForceBullet > 0 ? p->damageForceBullet : 100;
+}
+
+void BalanceHip::StopBleedingIn(float seconds) { StartRoutine(StopBleedingAfter(this, seconds)); }
 
 void BalanceHip::OnShot(const Shot& shot) {
   Log::Debug("SHOT");
-  game::Player* p = player.Get();
-  float divisor = p && p->damageForceBullet > 0 ? p->damageForceBullet : 100;
-  float s = BloodSize(shot.damage / divisor);
+  float s = BloodSize(shot.damage / BulletDamageDivisor());
   Splash(shot.point, shot.normal, s);
-  if (!p) return;
+  if (!player) return;
   if (bloodBleed && !isBleeding) {
     isBleeding = true;
     if (GameObject* bleed = Instantiate(bloodBleed.Get(), {shot.point.x, shot.point.y, 0}, 0)) {
       bleed->transform()->SetLocalScale({2, s, s});
+      TintBloodBleed(bleed, bloodColor);
       bleed->SetActive(true);
       Destroy(bleed, 6);
     }
-    StartRoutine(StopBleedingAfter(this, 4));
+    StopBleedingIn(4);
   }
   TakeDamage(shot.damage);
 }

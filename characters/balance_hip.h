@@ -12,6 +12,7 @@
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/hinge_joint2d.h"
 #include "platform/physics/rigidbody2d.h"
+#include "weapons/knife_shot.h"
 #include "weapons/shot.h"
 
 namespace engine {
@@ -23,9 +24,11 @@ namespace game {
 class Player;
 class HipCollider;
 class PlayAudioEffect;
+class Knife;
 
 class BalanceHip : public Behaviour {
-  ENGINE_MESSAGES(BalanceHip, Behaviour, MessageHandler("Shot", &BalanceHip::OnShot))
+  ENGINE_MESSAGES(BalanceHip, Behaviour, MessageHandler("Shot", &BalanceHip::OnShot),
+                  MessageHandler("OnHitWithKnife", &BalanceHip::OnHitWithKnife))
 
  public:
   // ---- Pose keeping ----
@@ -101,6 +104,11 @@ class BalanceHip : public Behaviour {
   void StopBleeding() { isBleeding = false; }
   // The "Shot" message: blood, bleeding and damage.
   void OnShot(const Shot& shot);
+  // Knife and syringe hits (balance_hip_knife.cpp): the knife's one-shot effect, or blood and damage
+  // scaled by the holder's (or the loose knife's) horizontal size. Ignored once dismembered or used.
+  virtual void TakeDamage(Knife* knife, Vec2 hitPoint, float damage);
+  // The "OnHitWithKnife" message: hard segments (Softness below 0.01) take a tenth of the knife's damage.
+  void OnHitWithKnife(const KnifeShot& shot);
 
   // ---- Engine callbacks ----
   void Awake() override;
@@ -115,6 +123,8 @@ class BalanceHip : public Behaviour {
   void OnCollisionEnter2D(const Collision2D& collision) override;
   void OnTriggerEnter2D(Collider2D* other) override;
   void OnTriggerExit2D(Collider2D* other) override;
+  // Flame particles set the surface on fire.
+  void OnParticleCollision(GameObject* other) override;
 
   template <class V>
   void Visit(V& v) {
@@ -147,6 +157,12 @@ class BalanceHip : public Behaviour {
   // A foreign "Flame" object sets the surface on fire; true when it is on the "Bone" layer (the
   // segment burns away and the contact needs no further handling).
   bool TouchFlame(const GameObject* other);
+  // A laser entering the segment makes it bleed for 6 s (an effect on every second request).
+  void LaserBleed(GameObject* laser);
+  // The character's damageForceBullet, or 100 when it is missing or not above 0.
+  float BulletDamageDivisor() const;
+  // Stops the bleeding after the given seconds of game time.
+  void StopBleedingIn(float seconds);
   float startAngle_ = 270;
   float startRotation_ = 0;
   bool flipPending_ = false;

@@ -12,6 +12,9 @@ class SceneObjectsContainer;
 
 class HealthBar : public Behaviour {
  public:
+  // The colour of a full, healthy bar.
+  static constexpr Color kHealthy{0, 1, 0, 1};
+
   // The first sprite renderer among the bar's children (itself included), taken when the bar wakes.
   Ref<SpriteRenderer> spriteRenderer;
 

@@ -1,6 +1,7 @@
 // Skeleton and balance control of Player: the balance switch, the staged restore, joint limits,
 // collisions inside the body and size scaling.
 #include "characters/balance_hip.h"
+#include "characters/health_bar.h"
 #include "characters/player.h"
 #include "foundation/collision/ignore_collision_stack_controller.h"
 #include "platform/core/log.h"
@@ -143,6 +144,7 @@ void Player::RemoveHip(BalanceHip* hip) {
 
 void Player::IncreaseProprieties(float value) {
   health = maxHealth = _defaultHealth * value;
+  ShowHealth(health, maxHealth, HealthBar::kHealthy);
   for (size_t i = 0; i < hips.size(); ++i) {
     BalanceHip* hip = hips[i].Get();
     if (!hip) continue;

@@ -18,7 +18,6 @@ constexpr float kLimbBleed = 5;
 constexpr float kBleedInterval = 0.05f;
 constexpr float kDisappearSeconds = 20;
 constexpr float kAddedHealth = 500;
-constexpr Color kGreen{0, 1, 0, 1};
 
 float ReduceByPercent(float damage, float percent) { return damage - damage / 100 * percent; }
 }  // namespace
@@ -120,7 +119,7 @@ void Player::Regenerate() {
   if (!healthSlider) healthSlider = GetComponentInChildren<HealthBar>(true);
   if (HealthBar* bar = healthSlider.Get()) bar->gameObject()->SetActive(true);
   health = _defaultHealth;
-  ShowHealth(_defaultHealth, _defaultHealth, kGreen);
+  ShowHealth(_defaultHealth, _defaultHealth, HealthBar::kHealthy);
   ActivateBalance();
 }
 
@@ -131,7 +130,7 @@ void Player::AddHealh() {
   health += kAddedHealth;
   if (HealthBar* bar = healthSlider.Get()) {
     bar->gameObject()->SetActive(true);
-    ShowHealth(_defaultHealth + kAddedHealth, _defaultHealth + kAddedHealth, kGreen);
+    ShowHealth(_defaultHealth + kAddedHealth, _defaultHealth + kAddedHealth, HealthBar::kHealthy);
   }
   if (ParticleSystem* particle = hpParticle.Get()) particle->Play();
   ActivateBalance();

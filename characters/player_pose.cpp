@@ -3,11 +3,24 @@
 #include <cmath>
 
 #include "characters/balance_hip.h"
+#include "characters/monster_weapon.h"
 #include "characters/player.h"
 #include "foundation/audio/velocity_play_audio_player.h"
+#include "weapons/flame_thrower_gun.h"
 #include "weapons/gunshot_weapon.h"
 
 namespace game {
+
+namespace {
+// Flame throwers give up targets farther than this while walking.
+constexpr float kFlameReach = 8;
+
+// A special character's built-in weapon goes off whenever it changes pose.
+void DeactivateMonsterWeapon(const Player& p) {
+  if (!p.isMonster || !p.monsterWeapon) return;
+  if (auto* weapon = p.monsterWeapon->GetComponent<MonsterWeapon>()) weapon->Deactivate();
+}
+}  // namespace
 
 void Player::SetLimitsOn(BalanceHip* hip, bool on) {
   if (!hip || hip->joints.empty() || !hip->joints[0]) return;
@@ -27,6 +40,7 @@ void Player::ClearAnim() {
 }
 
 void Player::Stand() {
+  DeactivateMonsterWeapon(*this);
   isSitting = false;
   isWalking = false;
   if (walkCoroutine) {
@@ -45,6 +59,7 @@ void Player::Sit() {
   }
   isWalking = false;
   isStanding = false;
+  DeactivateMonsterWeapon(*this);
   bool limitsOn = isSitting || !isFlipped;
   float rest = isSitting ? 0 : (isFlipped ? 90 : -90);
   for (BalanceHip* hip : {leftHighLeg.Get(), rightHighLeg.Get(), leftMiddleLeg.Get(), rightMiddleLeg.Get()})
@@ -91,6 +106,9 @@ Routine Player::StartWalking() {
     if (velocityPlayAudioPlayer && !InVehicle) velocityPlayAudioPlayer->FootStep();
   };
   while (isWalking && isAlive) {
+    if (actualWeapon && actualWeapon->GetComponent<FlameThrowerGun>() && autoAttackTarget &&
+        Vec3::Distance(autoAttackTarget->transform()->position(), transform()->position()) > kFlameReach)
+      autoAttackTarget.Reset();
     bool firearm = actualWeapon && actualWeapon->GetComponent<GunshotWeapon>();
     if (isAutoAttack && autoAttackTarget && (firearm || isReadyToMeleeAttack)) {
       co_await WaitForSeconds(0.05f);

@@ -18,7 +18,6 @@
 namespace game {
 
 namespace {
-constexpr Color kGreen{0, 1, 0, 1};
 constexpr int kAllMagicClothes = 4;
 constexpr float kSeatSearchRadius = 10;
 constexpr float kExitForce = 50;
@@ -49,7 +48,7 @@ Routine Player::StartUp() {
   resistanceType = ResistanceType::None;
   velocityPlayAudioPlayer = GetComponent<VelocityPlayAudioPlayer>();
   healthSlider = GetComponentInChildren<HealthBar>();
-  if (healthSlider) healthSlider->SetHealth(health, maxHealth, kGreen);
+  if (healthSlider) healthSlider->SetHealth(health, maxHealth, HealthBar::kHealthy);
   myColliders.clear();
   for (Collider2D* collider : GetComponentsInChildren<Collider2D>()) myColliders.emplace_back(collider);
   if (!std::isfinite(health)) {

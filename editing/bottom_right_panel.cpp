@@ -1,9 +1,11 @@
 #include "editing/bottom_right_panel.h"
 
 #include "editing/bottom_left_panel.h"
+#include "editing/high_light_button.h"
 #include "editing/scene_objects_container.h"
 #include "editing/selectable_item.h"
 #include "editing/selected_container.h"
+#include "editing/selection_box.h"
 #include "foundation/audio/sfx_manager.h"
 #include "platform/serial/type_registry.h"
 #include "platform/tween/tween_transform.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/rect_transform.h"
 #include "vehicles/vehicle.h"
 #include "vehicles/vehicle_part.h"
+#include "vehicles/vehicle_selectable_item.h"
 
 namespace game {
 
@@ -21,8 +24,6 @@ ENGINE_REGISTER_COMPONENT(BottomRightPanel);
 namespace {
 constexpr float kSlideSeconds = 0.6f;
 constexpr float kTurnSeconds = 0.5f;
-// The action bar's highlight colour.
-constexpr Color kHighlight{1, 0.92156863f, 0.015686275f, 1};
 
 void Show(const Ref<engine::Button>& b, bool on) {
   if (engine::Button* button = b.Get()) button->gameObject()->SetActive(on);
@@ -34,16 +35,45 @@ void HideMark(SelectableItem* item) {
 
 void BottomRightPanel::Start() {
   if (engine::Button* b = closeButton.Get()) b->onClick.Add(this, &BottomRightPanel::CloseOpenPanel);
+  if (engine::Button* b = editButton.Get()) b->onClick.Add(this, &BottomRightPanel::ToggleEditMode);
   registry_ = sceneObjectsContainer ? sceneObjectsContainer : Ref<SceneObjectsContainer>(SceneObjectsContainer::obj());
   if (SceneObjectsContainer* registry = registry_.Get()) {
+    if (!bottomLeftPanel) bottomLeftPanel = registry->bottomLeftPanel;
     registry->OnSelectedObjectChanged.Add(this, &BottomRightPanel::OnSelectedObjectChanged);
     OnSelectedObjectChanged(registry->actualObject.Get());
   }
+  BottomLeftPanel::UpdateUIEvent.Add(this, &BottomRightPanel::UpdateUI);
 }
 
 void BottomRightPanel::OnDestroy() {
   if (SceneObjectsContainer* registry = registry_.Get())
     registry->OnSelectedObjectChanged.Remove(this, &BottomRightPanel::OnSelectedObjectChanged);
+  BottomLeftPanel::UpdateUIEvent.Remove(this, &BottomRightPanel::UpdateUI);
+}
+
+void BottomRightPanel::OpenEditMode() {
+  if (BottomLeftPanel* bar = bottomLeftPanel.Get()) bar->OpenEditMode();
+}
+
+void BottomRightPanel::CloseEditMode() {
+  if (BottomLeftPanel* bar = bottomLeftPanel.Get()) bar->CloseEditMode();
+}
+
+void BottomRightPanel::ToggleEditMode() {
+  BottomLeftPanel* bar = bottomLeftPanel.Get();
+  if (!bar) return;
+  if (bar->isEditMode)
+    CloseEditMode();
+  else
+    OpenEditMode();
+  ShowEditMode();
+}
+
+void BottomRightPanel::ShowEditMode() const {
+  BottomLeftPanel* bar = bottomLeftPanel.Get();
+  if (engine::Button* b = editButton.Get())
+    if (auto* image = b->GetComponent<Image>())
+      image->color = bar && bar->isEditMode ? BottomLeftPanel::kHighlight : BottomLeftPanel::kPlain;
 }
 
 // ---- Slides ----
@@ -105,6 +135,7 @@ void BottomRightPanel::HideSelectionMarks() {
   if (!registry) return;
   for (const Ref<GameObject>& g : registry->addedObjects) {
     if (!g) continue;
+    if (auto* vehicleItem = g->GetComponent<VehicleSelectableItem>()) vehicleItem->OnDeselect();
     auto* part = g->GetComponent<VehiclePart>();
     if (part && !part->currentObject.empty()) {
       for (const Ref<VehiclePart>& p : part->currentObject)
@@ -118,17 +149,19 @@ void BottomRightPanel::HideSelectionMarks() {
 void BottomRightPanel::OnSelectedObjectChanged(GameObject* selected) {
   lastSelected = selected;
   Show(engineButton, false);
-  if (!selected) {
+  if (!selected && !SelectionBox::activSelectionBox) {
     HideSelectionMarks();
     if (activeButton) {
       Show(activeButton, false);
       CheckChilds();
       Canvas::ForceUpdateCanvases();
       ClosePanel();
+      SelectionBox::activSelectionBox = false;
+      ShowEditMode();
       RefreshSlots();
       return;
     }
-  } else {
+  } else if (selected) {
     OpenPanel();
     auto* item = selected->GetComponent<SelectableItem>();
     if (item && activeButton) Show(activeButton, item->HasActiveButton);
@@ -136,14 +169,22 @@ void BottomRightPanel::OnSelectedObjectChanged(GameObject* selected) {
       Show(engineButton, true);
       Show(activeButton, false);
       if (engine::Button* b = engineButton.Get())
-        if (auto* image = b->GetComponent<Image>()) image->color = vehicle->isActive() ? kHighlight : Color::white();
+        if (auto* highlight = b->GetComponent<HighLightButton>()) highlight->SetHighLight(vehicle->isActive());
     }
   }
+  SelectionBox::activSelectionBox = false;
+  ShowEditMode();
   CheckChilds();
   RefreshSlots();
 }
 
-void BottomRightPanel::UpdateUI() { OnSelectedObjectChanged(lastSelected.Get()); }
+void BottomRightPanel::UpdateUI() {
+  // The bar refreshes inside a selection change too; leave the box flag for the change itself, so
+  // clearing the selection while a box is drawn keeps the marks whichever listener runs first.
+  const bool boxActive = SelectionBox::activSelectionBox;
+  OnSelectedObjectChanged(lastSelected.Get());
+  SelectionBox::activSelectionBox = boxActive;
+}
 
 // ---- Slots ----
 

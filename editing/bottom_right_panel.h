@@ -49,6 +49,8 @@ class BottomRightPanel : public Behaviour {
   Ref<engine::Button> activeButton;
   // May be absent.
   Ref<engine::Button> engineButton;
+  // Toggles the action bar's edit mode; highlighted while it is on.
+  Ref<engine::Button> editButton;
   AnimationCurve animationCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
   Ref<SceneObjectsContainer> sceneObjectsContainer;
   Ref<SelectedContainer> selectedContainer;
@@ -77,6 +79,12 @@ class BottomRightPanel : public Behaviour {
   // Runs the selection-change step again with lastSelected (the action bar's
   // refresh).
   void UpdateUI();
+  // Forward to the action bar's edit mode, in which its lock and gravity
+  // presses add buttons here.
+  void OpenEditMode();
+  void CloseEditMode();
+  // Bound to editButton.
+  void ToggleEditMode();
   // The selection-change step: the active and engine buttons, opening or
   // closing, the slots.
   void OnSelectedObjectChanged(GameObject* selected);
@@ -90,6 +98,7 @@ class BottomRightPanel : public Behaviour {
     v("closeButton", closeButton);
     v("activeButton", activeButton);
     v("engineButton", engineButton);
+    v("editButton", editButton);
     v("animationCurve", animationCurve);
     v("sceneObjectsContainer", sceneObjectsContainer);
     v("selectedContainer", selectedContainer);
@@ -101,6 +110,8 @@ class BottomRightPanel : public Behaviour {
  private:
   bool HasSelection() const;
   void RefreshSlots();
+  // Colours the edit button by the action bar's edit mode.
+  void ShowEditMode() const;
   void HideSelectionMarks();
   void SlideTo(float x, bool eased);
   void TurnCloseButton(float degrees);

@@ -2,14 +2,18 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "characters/player.h"
 #include "editing/drag_object_difference.h"
+#include "editing/pause_menu.h"
 #include "editing/scene_objects_container.h"
 #include "editing/selectable_item.h"
 #include "editing/selected_container.h"
+#include "foundation/settings/settings_keys.h"
 #include "foundation/utils/utils.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/core/engine.h"
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
@@ -17,6 +21,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider2d.h"
+#include "platform/serial/resource.h"
 #include "platform/serial/type_registry.h"
 #include "platform/services/crash_reporter.h"
 #include "platform/storage/save_store.h"
@@ -28,7 +33,9 @@
 #include "vehicles/part_vehicle.h"
 #include "vehicles/vehicle_part.h"
 #include "vehicles/wheel.h"
+#include "weapons/explosive.h"
 #include "weapons/gunshot_weapon.h"
+#include "weapons/knife.h"
 #include "weapons/weapon.h"
 
 namespace game {
@@ -77,6 +84,15 @@ void DragCustom::Start() {
   if (!selectedContainer) selectedContainer = FindObjectOfType<SelectedContainer>(true);
   if (!sceneObjectsContainer) sceneObjectsContainer = SceneObjectsContainer::obj();
   if (!interactiveTutorial) interactiveTutorial = FindObjectOfType<InteractiveTutorial>(true);
+  // At start rather than wake: the settings menu is built after the camera in the sandbox scene.
+  if (!pauseMenu) pauseMenu = FindObjectOfType<PauseMenu>(true);
+  if (PauseMenu* menu = pauseMenu.Get()) {
+    if (!SaveStore::KeyExists(SettingsKeys::GameplaySound.key)) {
+      menu->audioMixer = Resources::Load<AudioMixer>("SoundSettings/Master");
+      if (Slider* gameplay = menu->gameplaySoundSlider.Get()) gameplay->SetValue(3);
+    }
+    menu->UpdateSoundSliderUI();
+  }
 }
 
 SceneObjectsContainer* DragCustom::Registry() const {
@@ -111,7 +127,15 @@ void DragCustom::Update() {
 }
 
 void DragCustom::CheckIfAiming() {
-  if (Slider* slider = distanceSlider.Get()) slider->gameObject()->SetActive(isAiming && obj_);
+  if (Slider* slider = distanceSlider.Get())
+    slider->gameObject()->SetActive(isAiming && obj_ && !obj_->GetComponent<Explosive>());
+}
+
+std::optional<float> DragCustom::FireIntervalFor(float fingerDistance, float autoAttackFireRate) {
+  if (fingerDistance <= kFireNear) return std::nullopt;
+  if (fingerDistance < kFireMiddle) return autoAttackFireRate;
+  if (fingerDistance < kFireFar) return autoAttackFireRate / 1.5f;
+  return autoAttackFireRate * 0.5f;
 }
 
 // ---- press and release ----
@@ -225,7 +249,10 @@ void DragCustom::IsMobilePlatform() {
       RotateNonWeaponObject();
       return;
     }
-    if (!wasOverui) RotateWeapon(WorldPoint(secondTouch.position));
+    // A lifting second finger no longer aims: with the mouse the first finger jumps to the pointer in
+    // that frame, which would double the aim distance just before a knife throw reads it.
+    bool lifting = secondTouch.phase == TouchPhase::Ended || secondTouch.phase == TouchPhase::Canceled;
+    if (!wasOverui && !lifting) RotateWeapon(WorldPoint(secondTouch.position));
   } else if (touches == 1) {
     ThrowKnife();
   }
@@ -257,13 +284,22 @@ void DragCustom::RotateWeapon(Vec2 target) {
   direction = screenDistance > 0.00001f ? between / screenDistance : Vec2{};
   if (Slider* slider = distanceSlider.Get(); slider && slider->maxValue() != 0)
     percentComplete = RoundHalfEven(slider->value() * 100 / slider->maxValue());
-  if (body->GetComponent<GunshotWeapon>()) isAiming = true;
+  if (auto* gun = body->GetComponent<GunshotWeapon>()) {
+    isAiming = true;
+    if (std::optional<float> interval = FireIntervalFor(distance, gun->AutoAttackFireRate)) gun->CustomFire(*interval);
+  }
+  if (body->GetComponent<Knife>()) isAiming = true;
   if (Slider* slider = distanceSlider.Get()) slider->SetValue(distance);
 }
 
 void DragCustom::ThrowKnife() {
   wasOverui = false;
   isAiming = false;
+  if (auto* knife = obj_->GetComponent<Knife>(); knife && distance > kThrowDistance) {
+    knife->ThrowKnife(static_cast<float>(percentComplete * 5 / 2), direction);
+    distance = 0;
+    percentComplete = 0;
+  }
   if (isRotating && !obj_->GetComponent<Weapon>()) obj_->SetFreezeRotation(true);
   isRotating = false;
 }

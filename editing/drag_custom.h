@@ -5,6 +5,7 @@
 // camera's object; runs once per frame.
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
@@ -20,6 +21,7 @@ namespace game {
 
 class InteractiveTutorial;
 class SceneObjectsContainer;
+class PauseMenu;
 class SelectedContainer;
 class VehiclePart;
 
@@ -29,6 +31,12 @@ class DragCustom : public Behaviour {
   static constexpr float kBlockForce = 300000;
   static constexpr float kVehicleForce = 600000;
   static constexpr float kDefaultForce = 50000;
+  // Finger distances (pixels at the reference resolution) of the two-finger firing bands, and the
+  // distance beyond which lifting the second finger throws a held knife.
+  static constexpr float kFireNear = 686;
+  static constexpr float kFireMiddle = 844;
+  static constexpr float kFireFar = 1027;
+  static constexpr float kThrowDistance = 860;
 
   TargetJoint2D* targetJoint() const { return targetJoint_.Get(); }
   // The held body, or nullptr.
@@ -50,6 +58,8 @@ class DragCustom : public Behaviour {
   Vec2 direction;
   Ref<SelectedContainer> selectedContainer;
   Ref<SceneObjectsContainer> sceneObjectsContainer;
+  // The settings menu (found, inactive too, when unset) whose sound levels the drag applies at start.
+  Ref<PauseMenu> pauseMenu;
   Ref<VehiclePart> vehiclePartScript;
   // The pointer was over the user interface in a press or drag frame.
   bool wasOverui = false;
@@ -60,6 +70,9 @@ class DragCustom : public Behaviour {
 
   // The pulling force for a held body by its kind.
   static float MaxForceFor(const Rigidbody2D* body);
+  // The shot interval a held firearm gets at a finger distance: none up to kFireNear, then the rate,
+  // the rate / 1.5 and the rate × 0.5 as the fingers spread.
+  static std::optional<float> FireIntervalFor(float fingerDistance, float autoAttackFireRate);
 
   void Awake() override;
   void Start() override;

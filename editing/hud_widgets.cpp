@@ -53,4 +53,17 @@ Button* HudWidgets::IconButton(Component* parent, const std::string& name, Vec2 
   return b;
 }
 
+Slider* HudWidgets::ValueSlider(RectTransform* r, Color trackColor) {
+  Picture(r, "Sprites/HUD/Button", trackColor);
+  auto* slider = r->gameObject()->AddComponent<Slider>();
+  RectTransform* fill = Rect(r, "Fill", {0, 0}, {0, 1}, {0, 0.5f}, {}, {0, 0});
+  Picture(fill, "Sprites/HUD/Button", HudStyle::accent)->raycastTarget = false;
+  float height = r->sizeDelta().y;
+  RectTransform* handle = Rect(r, "Handle", {0, 0}, {0, 1}, {0.5f, 0.5f}, {}, {height * 1.8f, height * 0.8f});
+  Picture(handle, "Sprites/HUD/Round")->raycastTarget = false;
+  slider->fillRect = fill;
+  slider->handleRect = handle;
+  return slider;
+}
+
 }  // namespace game

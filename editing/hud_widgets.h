@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
 namespace game {
@@ -34,6 +35,8 @@ struct HudWidgets {
   // background.
   static Button* IconButton(Component* parent, const std::string& name, Vec2 anchor, Vec2 position, float size,
                             const std::string& icon, bool round = false);
+  // A slider over r: a flat track in trackColor, an accent fill and a round white handle.
+  static Slider* ValueSlider(RectTransform* r, Color trackColor);
 };
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// Scene part of the sandbox: the scene registry, the multi-selection, the action bar's first version
-// and the drag controller on the sandbox camera.
+// Scene part of the sandbox: the scene registry, the multi-selection, the bare action bar object (its
+// widgets come with BuildActionBarHud) and the drag controller on the sandbox camera.
 #pragma once
 #include "foundation/game_namespace.h"
 #include "platform/render/camera.h"

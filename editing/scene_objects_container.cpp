@@ -20,6 +20,7 @@
 #include "services/google_ads_manager.h"
 #include "services/interactive_tutorial.h"
 #include "vehicles/vehicle_part.h"
+#include "weapons/water_pool.h"
 
 namespace game {
 
@@ -63,6 +64,10 @@ void SceneObjectsContainer::Awake() {
 
 void SceneObjectsContainer::OnDestroy() {
   if (_obj.Get() == this) _obj.Reset();
+  // The selected object may outlive the registry (scene teardown): leave its destroy hook.
+  if (GameObject* selected = _selectedObject.Get())
+    if (auto* item = selected->GetComponent<SelectableItem>())
+      item->OnDestroyed.Remove(this, &SceneObjectsContainer::ClearNullActual);
   if (removedHolder_) Destroy(removedHolder_.Get());
 }
 
@@ -116,46 +121,6 @@ bool SceneObjectsContainer::TryGetValue(const Transform* transform, Rigidbody2D*
 void SceneObjectsContainer::ClearSelectionHighlight(GameObject* o) {
   if (auto* item = o->GetComponent<SelectableItem>(); item && item->selectedImage)
     item->selectedImage->SetActive(false);
-}
-
-// ---- teams ----
-
-std::vector<Ref<GameObject>>* SceneObjectsContainer::TeamList(Player::Team team) {
-  switch (team) {
-    case Player::Team::Red: return &redTeamObjects;
-    case Player::Team::Green: return &greenTeamObjects;
-    case Player::Team::Yellow: return &yellowTeamObjects;
-    default: return nullptr;
-  }
-}
-
-void SceneObjectsContainer::ClearTeamLists() {
-  for (auto* list : {&redTeamObjects, &greenTeamObjects, &yellowTeamObjects})
-    std::erase_if(*list, [](const Ref<GameObject>& g) { return !g; });
-}
-
-void SceneObjectsContainer::ClearTeamsList(GameObject* go) {
-  ClearTeamLists();
-  for (auto* list : {&redTeamObjects, &greenTeamObjects, &yellowTeamObjects}) std::erase(*list, Ref<GameObject>(go));
-}
-
-void SceneObjectsContainer::DisableCollisionBetweenTeam(Player::Team team) {
-  ClearTeamLists();
-  std::vector<Ref<GameObject>>* list = TeamList(team);
-  if (!list) return;
-  for (size_t i = 0; i + 1 < list->size(); ++i)
-    if (Player* player = (*list)[i]->GetComponent<Player>()) player->DisableCollisionWithItem((*list)[i + 1]->transform());
-}
-
-std::vector<Collider2D*> SceneObjectsContainer::GetTeamColliders(Player::Team team) {
-  ClearTeamLists();
-  std::vector<Collider2D*> out;
-  if (SaveStore::Load(SettingsKeys::FriendlyFire) != 1.f) return out;
-  std::vector<Ref<GameObject>>* list = TeamList(team);
-  if (!list) return out;
-  for (const Ref<GameObject>& member : *list)
-    for (Collider2D* c : member->GetComponentsInChildren<Collider2D>()) out.push_back(c);
-  return out;
 }
 
 // ---- removing and restoring ----
@@ -249,6 +214,15 @@ void SceneObjectsContainer::Redo() {
 // ---- clearing ----
 
 void SceneObjectsContainer::ClearAllNoAds() {
+  ClearObjects();
+  ClearLiquids();
+}
+
+void SceneObjectsContainer::ClearLiquids() {
+  if (WaterPool* pool = WaterPool::Current()) pool->ClearAll();
+}
+
+void SceneObjectsContainer::ClearObjects() {
   for (const Ref<GameObject>& g : addedObjects)
     if (g) Destroy(g.Get());
   for (const Ref<GameObject>& g : deletedObjects)
@@ -271,8 +245,9 @@ void SceneObjectsContainer::ClearAll() {
   }
   Ref<SceneObjectsContainer> self = this;
   GoogleAdsManager::ShowInterstitial([self] {
-    if (self) self->ClearAllNoAds();
+    if (self) self->ClearObjects();
   });
+  ClearLiquids();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "characters/player.h"
@@ -92,14 +93,15 @@ class SceneObjectsContainer : public Behaviour {
 
   // Drops destroyed entries from the team lists, keeping the order of the rest.
   void ClearTeamLists();
-  // ClearTeamLists, then removes go from every team list.
+  // ClearTeamLists, then removes go from every team list and lets it collide with its former mates.
   void ClearTeamsList(GameObject* go);
   // Every collider of the team's members and their active descendants, in member order; empty for
   // None or when the setting "FriendlyFire" is not 1.
   std::vector<Collider2D*> GetTeamColliders(Player::Team team);
   // The member list of a team, or nullptr for None.
   std::vector<Ref<GameObject>>* TeamList(Player::Team team);
-  // Neighbouring members stop colliding: each character member ignores the next member in the list.
+  // Every member stops colliding with every other member of the team (reference-counted ignores,
+  // released when a member leaves through ClearTeamsList).
   void DisableCollisionBetweenTeam(Player::Team team);
 
   // Moves an inactive copy of the object to the removed stack and destroys the object.
@@ -112,7 +114,7 @@ class SceneObjectsContainer : public Behaviour {
   void Redo();
   // Empties the scene after the interstitial request; inside the tutorial at once (HUD button).
   void ClearAll();
-  // Destroys every placed and removed object and clears the selection.
+  // Destroys every placed and removed object, clears the selection and the liquid pool.
   void ClearAllNoAds();
 
   // The object that holds removed objects (created on first use; never under the registry).
@@ -134,6 +136,18 @@ class SceneObjectsContainer : public Behaviour {
   // Deactivates the object and copies it under the holder; the copy goes on the removed stack.
   void RemoveWithCopy(GameObject* o);
   void ClearSelectionHighlight(GameObject* o);
+  // Clear-all without the liquids: the objects, the vehicle parts, the action bar and the selection.
+  void ClearObjects();
+  static void ClearLiquids();
+
+  // Two team mates and the collider pairs ignored for them.
+  struct TeamIgnore {
+    Ref<GameObject> a, b;
+    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> colliders;
+  };
+  std::vector<TeamIgnore> teamIgnores_;
+  // Releases the ignores of go's pairs (every pair with a destroyed member is forgotten too).
+  void ReleaseTeamIgnores(const GameObject* go);
 
   Ref<GameObject> _selectedObject;
   Ref<GameObject> removedHolder_;

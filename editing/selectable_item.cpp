@@ -1,5 +1,7 @@
 #include "editing/selectable_item.h"
 
+#include <unordered_map>
+
 #include "characters/balance_hip.h"
 #include "characters/player.h"
 #include "editing/scene_objects_container.h"
@@ -21,7 +23,19 @@ bool IsZero(Vec3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 }  // namespace
 
 void SelectableItem::SetFrozen(Rigidbody2D* body, bool frozen) {
-  if (body) body->SetConstraints(frozen ? RigidbodyConstraints2D::FreezeAll : RigidbodyConstraints2D::None);
+  // The constraints a body had before it was first frozen, restored when it is freed.
+  static std::unordered_map<Ref<Rigidbody2D>, RigidbodyConstraints2D> authored;
+  if (!body) return;
+  if (frozen) {
+    std::erase_if(authored, [](const auto& entry) { return !entry.first; });
+    // A body that is frozen already (a copy or a load of a locked item) has nothing authored to keep.
+    if (body->constraints() != RigidbodyConstraints2D::FreezeAll) authored.try_emplace(body, body->constraints());
+    body->SetConstraints(RigidbodyConstraints2D::FreezeAll);
+    return;
+  }
+  auto it = authored.find(body);
+  body->SetConstraints(it != authored.end() ? it->second : RigidbodyConstraints2D::None);
+  if (it != authored.end()) authored.erase(it);
 }
 
 void SelectableItem::Awake() {

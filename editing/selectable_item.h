@@ -40,7 +40,8 @@ class SelectableItem : public Behaviour {
   bool ChangeGravityEnabled = false;
   bool MotorHPEnabled = false;
   bool SetTeamEnabled = false;
-  float CurrentGravity = 0;
+  // Gravity slider value in percent of InitialGravity.
+  float CurrentGravity = 100;
   float CurrentMotorHP = 0;
   float CurrentAutoAttackRange = 0;
   bool HasActiveButton = true;

@@ -3,6 +3,7 @@
 #include "characters/balance_hip.h"
 #include "characters/hip_collider.h"
 #include "characters/player.h"
+#include "editing/selectable_item_selection.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/serial/type_registry.h"
 
@@ -58,7 +59,10 @@ void SelectableItemPlayer::ShowSegmentHighlights(bool shown) const {
   }
 }
 
-void SelectableItemPlayer::SelectPlayer() { ShowSegmentHighlights(true); }
+void SelectableItemPlayer::SelectPlayer() {
+  ShowSegmentHighlights(true);
+  SelectableItemSelection::HideVehicleHighlights();
+}
 
 void SelectableItemPlayer::DeselectPlayer() { ShowSegmentHighlights(false); }
 

@@ -6,6 +6,7 @@
 #include "editing/selectable_item_player.h"
 #include "editing/selected_container.h"
 #include "editing/top_right_panel.h"
+#include "vehicles/vehicle_selectable_item.h"
 
 namespace game {
 
@@ -19,6 +20,15 @@ void SelectableItemSelection::HideRegisteredHighlights() {
     if (item && item->selectedImage) item->selectedImage->SetActive(false);
     if (auto* player = dynamic_cast<SelectableItemPlayer*>(item)) player->DeselectPlayer();
   }
+  HideVehicleHighlights();
+}
+
+void SelectableItemSelection::HideVehicleHighlights() {
+  SceneObjectsContainer* registry = SceneObjectsContainer::obj();
+  if (!registry) return;
+  std::vector<Ref<GameObject>> entries = registry->addedObjects;
+  for (const Ref<GameObject>& g : entries)
+    if (auto* vehicleItem = g ? g->GetComponent<VehicleSelectableItem>() : nullptr) vehicleItem->OnDeselect();
 }
 
 void SelectableItemSelection::Select(GameObject* go, std::shared_ptr<Sprite> preview, bool highlights) {

@@ -17,6 +17,8 @@ class SelectableItemSelection {
   static void Select(GameObject* go, std::shared_ptr<Sprite> preview, bool highlights = true);
   // Hides the highlight of every existing entry of the registry's spawn history.
   static void HideRegisteredHighlights();
+  // Hides the highlights of every ready-made vehicle in the registry's spawn history.
+  static void HideVehicleHighlights();
 };
 
 }  // namespace game

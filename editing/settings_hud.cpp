@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "editing/bottom_left_panel.h"
 #include "editing/bottom_right_panel.h"
+#include "editing/high_light_button.h"
 #include "editing/hud_widgets.h"
 #include "editing/menu_widgets.h"
 #include "editing/pause_menu.h"
 #include "editing/scene_objects_container.h"
-#include "editing/selectable_item.h"
 #include "editing/settings_button.h"
 #include "editing/settings_language.h"
 #include "editing/settings_rows.h"
@@ -35,6 +36,12 @@ constexpr Vec2 kPanelSize{1180, 860};
 constexpr float kRowHeight = 112;
 constexpr Color kTrack{0.86f, 0.86f, 0.9f, 1};
 constexpr Color kDim{0, 0, 0, 0.45f};
+
+// The scene's action bar, whose commands the quick slots run.
+BottomLeftPanel* Bar() {
+  SceneObjectsContainer* registry = SceneObjectsContainer::obj();
+  return registry ? registry->bottomLeftPanel.Get() : nullptr;
+}
 
 Text* LocalizedLabel(RectTransform* r, const std::string& key, float size, TextAnchor anchor) {
   Text* label = W::Label(r, "", size, anchor);
@@ -219,11 +226,15 @@ BottomRightPanel* BuildQuickSlotPanel(Component* canvas) {
   panel->activeButton = W::IconButton(r, "Active", {0, 0.5f}, {150, 0}, kButton, "Sprites/Settings/Power");
   // Shown instead of the active button, in its place.
   panel->engineButton = W::IconButton(r, "Engine", {0, 0.5f}, {150, 0}, kButton, "Sprites/Settings/Engine");
+  Image* engineLit = W::Picture(W::Rect(panel->engineButton.Get(), "Lit", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}),
+                                "Sprites/HUD/SelectedFrame", BottomLeftPanel::kHighlight);
+  engineLit->raycastTarget = false;
+  engineLit->gameObject()->SetActive(false);
+  panel->engineButton->gameObject()->AddComponent<HighLightButton>()->selectImage = engineLit;
   panel->activeButton->onClick.Add([] {
-    SceneObjectsContainer* registry = SceneObjectsContainer::obj();
-    GameObject* actual = registry ? registry->actualObject.Get() : nullptr;
-    if (auto* item = actual ? actual->GetComponent<SelectableItem>() : nullptr) item->Active();
+    if (BottomLeftPanel* bar = Bar()) bar->ActivateButton();
   });
+  panel->editButton = W::IconButton(r, "Edit", {1, 0.5f}, {-60, 0}, 76, "Sprites/Settings/Edit");
 
   RectTransform* holder = W::Rect(r, "Items", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {220, 0}, {3 * kButton + 20, kButton});
   auto* row = holder->gameObject()->AddComponent<HorizontalLayoutGroup>();
@@ -236,18 +247,15 @@ BottomRightPanel* BuildQuickSlotPanel(Component* canvas) {
     panel->slots.push_back({-1, {}, slot->gameObject()});
   }
   // The buttons offered for the slots: index 0 gravity, 1 lock, as the action
-  // bar's edit mode asks.
-  auto onActual = [](void (*act)(SelectableItem*)) {
-    return [act] {
-      SceneObjectsContainer* registry = SceneObjectsContainer::obj();
-      GameObject* actual = registry ? registry->actualObject.Get() : nullptr;
-      if (auto* item = actual ? actual->GetComponent<SelectableItem>() : nullptr) act(item);
-    };
-  };
+  // bar's edit mode asks; each runs the bar's own command.
   Button* gravity = W::IconButton(holder, "Gravity", {0, 0.5f}, {}, kButton, "Sprites/Settings/Gravity");
-  gravity->onClick.Add(onActual([](SelectableItem* item) { item->ChangeGravity(); }));
+  gravity->onClick.Add([] {
+    if (BottomLeftPanel* bar = Bar()) bar->EnableDisableGravity();
+  });
   Button* lock = W::IconButton(holder, "Lock", {0, 0.5f}, {}, kButton, "Sprites/HUD/Lock");
-  lock->onClick.Add(onActual([](SelectableItem* item) { item->Lock(true); }));
+  lock->onClick.Add([] {
+    if (BottomLeftPanel* bar = Bar()) bar->LockButton();
+  });
   panel->buttons = {gravity, lock};
   for (auto& b : panel->buttons) b->gameObject()->SetActive(false);
   return panel;

@@ -5,12 +5,12 @@
 #include "editing/scene_objects_container.h"
 #include "editing/ui_manager.h"
 #include "foundation/audio/sfx_manager.h"
-#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/serial/type_registry.h"
 #include "platform/ui/rect_transform.h"
 #include "services/coins_market.h"
 #include "vehicles/build_mode.h"
+#include "vehicles/menu_controller_build_vehicle.h"
 
 namespace game {
 
@@ -38,8 +38,7 @@ void TopLeftPanel::Start() {
 
 void TopLeftPanel::Pause() {
   if (BuildMode* mode = BuildMode::Current; mode && mode->BuildModeEnabled()) {
-    // The build mode's own cannot-pause toast comes with its notices.
-    Log::Info("Can't pause in build Mode");
+    mode->ShowCanStopPause("Can't pause in build Mode");
     return;
   }
   if (paused) {
@@ -82,8 +81,11 @@ void TopLeftPanel::PauseNew(bool state) {
   Click();
 }
 
-// The vehicle-building menu, whose notice this shows, is not part of the sandbox yet.
-void TopLeftPanel::Check() {}
+void TopLeftPanel::Check() {
+  MenuControllerBuildVehicle* menu = MenuControllerBuildVehicle::obj();
+  if (menu && menu->isMenuBuildVehicle && Time::timeScale != 0)
+    menu->ShowNotification("Pausing Gameplay Will Make Vehicle Creation More Challenging");
+}
 
 void TopLeftPanel::OpenCoinsPanel() {
   if (CoinsMarket* market = CoinsMarket::Current) market->OpenPanel();

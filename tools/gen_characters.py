@@ -193,6 +193,52 @@ def write_sprite_meta(path, ppu):
 
 # ---- templates ----
 
+BLOOD_SPLASH = "Items/Characters/Blood/BloodSplash"
+BLOOD_BLEED = "Items/Characters/Blood/BloodBleed"
+BLOOD_RED = [0.75, 0.04, 0.04, 1]
+
+
+def blood_emitter(ps_id, renderer_id, rate, lifetime):
+    """A looping drip of blood drops that fall under gravity (a bleeding wound)."""
+    return [
+        {"type": "ParticleSystem", "id": ps_id, "fields": {
+            "main": {"duration": 1, "loop": True, "startLifetime": {"min": lifetime * 0.6, "max": lifetime},
+                     "startSpeed": {"min": 0.3, "max": 1.0}, "startSize": {"min": 0.03, "max": 0.06},
+                     "startColor": {"min": BLOOD_RED, "max": BLOOD_RED}, "gravityModifier": 1,
+                     "simulationSpace": 1, "playOnAwake": True},
+            "emission": {"enabled": True, "rateOverTime": rate},
+            "shape": {"enabled": True, "shapeType": 0, "angle": 25, "radius": 0.02},
+            "colorOverLifetime": {"enabled": True, "start": [1, 1, 1, 1], "end": [1, 1, 1, 0]}}},
+        {"type": "ParticleSystemRenderer", "id": renderer_id, "fields": {
+            "sortingLayerName": "Default", "sortingOrder": 45, "sprite": "Sprites/Marks/Particle"}},
+    ]
+
+
+def blood_templates():
+    """The pooled splash of a hit (tinted through BloodImpactBehaviour) and the bleeding effect (a drip
+    whose renderer the BloodBleed marker names, so the segment can tint it)."""
+    splash = obj("BloodSplash", 1, (0, 0), 0, [
+        {"type": "ParticleSystem", "id": 2, "fields": {
+            "main": {"duration": 0.3, "loop": False, "startLifetime": {"min": 0.35, "max": 0.6},
+                     "startSpeed": {"min": 1.0, "max": 2.6}, "startSize": {"min": 0.015, "max": 0.03},
+                     "startColor": {"min": BLOOD_RED, "max": BLOOD_RED}, "gravityModifier": 2,
+                     "simulationSpace": 1, "playOnAwake": True, "stopAction": 3},
+            "emission": {"enabled": True, "rateOverTime": 0,
+                         "bursts": [{"time": 0, "count": 14, "cycles": 1, "repeatInterval": 0.01}]},
+            "shape": {"enabled": True, "shapeType": 0, "angle": 30, "radius": 0.03},
+            "colorOverLifetime": {"enabled": True, "start": [1, 1, 1, 1], "end": [1, 1, 1, 0]},
+            "sizeOverLifetime": {"enabled": True, "start": 1, "end": 0.3}}},
+        {"type": "ParticleSystemRenderer", "id": 3, "fields": {
+            "sortingLayerName": "Default", "sortingOrder": 50, "sprite": "Sprites/Marks/Particle"}},
+        {"type": "PoolableParticleSystemHelper", "id": 4, "fields": {}},
+        {"type": "BloodImpactBehaviour", "id": 5, "fields": {"MainSystem": ref(2), "ParticleSystemsToAdjust": [ref(2)]}},
+    ])
+    # the segment scales the copy to (2, s, s) with s from 2 to 11: the drip below keeps it small
+    drip = obj("Drip", 2, (0, 0), 0, blood_emitter(3, 4, 14, 1.0) + [
+        {"type": "BloodBleed", "id": 5, "fields": {"_renderer": ref(4)}}], scale=[0.1, 0.1, 1])
+    bleed = obj("BloodBleed", 1, (0, 0), 0, [], [drip])
+    return {BLOOD_SPLASH: splash, BLOOD_BLEED: bleed}
+
 class Ids:
     def __init__(self):
         self.next = 1
@@ -250,7 +296,7 @@ def build(look_name, look):
     for s in SEGMENTS:
         seg_ids[s[0]] = {k: ids() for k in ("obj", "rb", "box", "hinge", "hip", "surf", "phys", "aim", "ident",
                                             "flesh", "fleshR", "hl", "hlR", "bone", "boneR", "flames", "burn",
-                                            "acid")}
+                                            "acid", "bloodPoint", "bloodPointPs", "bloodPointR")}
     by_name = {s[0]: s for s in SEGMENTS}
     by_index = {s[1]: s for s in SEGMENTS}
     children_of = {}
@@ -283,7 +329,9 @@ def build(look_name, look):
         comps += [
             {"type": "BalanceHip", "id": i["hip"], "fields": {
                 "player": ref(player_id), "isImportantHip": s[12], "hipCollider": ref(i["surf"]),
-                "_collider": ref(i["box"]), "boneCrackAudioEffect": "Sounds/Characters/BoneCrack"}},
+                "_collider": ref(i["box"]), "boneCrackAudioEffect": "Sounds/Characters/BoneCrack",
+                "blood": {"template": BLOOD_SPLASH}, "bloodBleed": {"template": BLOOD_BLEED},
+                "bloodPoints": [ref(i["bloodPoint"])] if parent is not None else []}},
             {"type": "HipCollider", "id": i["surf"], "fields": {
                 "player": ref(player_id), "balanceHip": ref(i["hip"]), "selectedImage": ref(i["hl"]),
                 "boneSprite": ref(i["bone"]), "flameContainer": ref(i["flames"]), "nextHipsTourn": neighbours(s),
@@ -310,6 +358,10 @@ def build(look_name, look):
                 scale=[width / 0.133 * 0.6, length / 0.533, 1]),
             obj("Flames", i["flames"], off, 90),
         ]
+        if parent is not None:
+            # the wound left at the joint when the segment comes off
+            kids.append(obj("BloodPoint", i["bloodPoint"], anchor, 0,
+                            blood_emitter(i["bloodPointPs"], i["bloodPointR"], 18, 1.2), active=False))
         if s[6] == "foot":
             fid, fc, fs = ids(), ids(), ids()
             foot_ids[name] = fs
@@ -322,6 +374,12 @@ def build(look_name, look):
             hand_ids[name] = hid
             kids.append(obj(name.replace("Forearm", "Hand"), hid, (length / 2, 0), 0))
         if name == "Belly":
+            wj, wd = ids(), ids()
+            comps += [
+                {"type": "TargetJoint2D", "id": wj, "enabled": False, "fields": {
+                    "autoConfigureTarget": True, "maxForce": 400, "frequency": 2, "dampingRatio": 1}},
+                {"type": "WaterDetection", "id": wd, "fields": {"targetJoint": ref(wj), "player": ref(player_id)}},
+            ]
             cid = ids()
             seg_ids["common"] = ids()
             # whole-body box used while the world is paused, in the belly's frame (x points down)
@@ -336,6 +394,14 @@ def build(look_name, look):
                 {"type": "SpriteRenderer", "id": br, "fields": {
                     "sprite": "Sprites/Characters/HealthBar", "color": [0, 1, 0, 1], "sortingOrder": 40}}],
                 scale=[0.5, 0.15, 1]))
+            # team badges above the health bar, shown by the team the character joins
+            for team in ("Red", "Green", "Yellow"):
+                tid = ids()
+                seg_ids["badge" + team] = tid
+                kids.append(obj("Team" + team, tid, (-0.62, 0), 90, [
+                    {"type": "SpriteRenderer", "id": ids(), "fields": {
+                        "sprite": "UI/ActionBar/Team" + team, "sortingOrder": 41}}],
+                    active=False, scale=[0.4, 0.4, 1]))
         seg_objects.append(obj(name, i["obj"], centre_of(s), 270, comps, kids, tag="Hip", layer=8))
 
     # the feet know each other
@@ -356,6 +422,9 @@ def build(look_name, look):
         "playerImage": f"Sprites/Characters/{look_name}/Head",
         "height": 2.0,
         "velocityPlayAudioPlayer": ref(vid),
+        "redTeam": ref(seg_ids["badgeRed"]),
+        "greenTeam": ref(seg_ids["badgeGreen"]),
+        "yellowTeam": ref(seg_ids["badgeYellow"]),
     }
     for s in SEGMENTS:
         if s[13]:
@@ -389,6 +458,12 @@ def main():
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w") as f:
             json.dump(build(look_name, look), f, indent=1)
+            f.write("\n")
+    for path, tree in blood_templates().items():
+        out = os.path.join(RES, path + ".json")
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        with open(out, "w") as f:
+            json.dump(tree, f, indent=1)
             f.write("\n")
     common = os.path.join(RES, "Sprites", "Characters")
     make_bone_sprite(common)

@@ -257,7 +257,17 @@ def engine(u, v):
     return INK if rim or hub or spoke else (0, 0, 0, 0)
 
 
-ICONS = [("Gear", gear), ("Power", power), ("Gravity", gravity), ("Engine", engine)]
+def pencil(u, v):
+    # A pencil lying from the lower left to the upper right.
+    x, y = u - 0.5, v - 0.5
+    along = (x + y) / math.sqrt(2)
+    across = (x - y) / math.sqrt(2)
+    body = abs(across) < 0.09 and -0.22 < along < 0.36
+    tip = -0.38 < along <= -0.22 and abs(across) < (along + 0.38) * 0.56
+    return INK if body or tip else (0, 0, 0, 0)
+
+
+ICONS = [("Gear", gear), ("Power", power), ("Gravity", gravity), ("Engine", engine), ("Edit", pencil)]
 
 
 def main():

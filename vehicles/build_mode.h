@@ -1,8 +1,13 @@
-// BuildMode: the build-mode service of the sandbox, reached through Current.
+// BuildMode: the build-mode service of the sandbox, reached through Current. Holds the switch and shows
+// the mode's short notices.
 #pragma once
+#include <string>
+
 #include "foundation/game_namespace.h"
+#include "foundation/localization/localized_string.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
+#include "platform/core/game_object.h"
 
 namespace game {
 
@@ -12,15 +17,40 @@ class BuildMode : public Behaviour {
   // Raised after build mode is switched on or off.
   static inline Event<> OnBuildModeChanged;
 
+  // Seconds a notice shows, and the wait after it has slid out before its object goes.
+  static constexpr float kNoticeSeconds = 3;
+  static constexpr float kNoticeLinger = 0.3f;
+
+  // Template of a notice object (carries a NotificationPopUp) and where notices are created.
+  Ref<GameObject> notification;
+  Ref<Transform> parentNotification;
+  LocalizedString cantPause{"pause_off_when_building"};
+
   bool BuildModeEnabled() const { return buildModeEnabled_; }
   // Switches build mode and raises OnBuildModeChanged.
   void SetBuildModeEnabled(bool value);
+  // Shows the cannot-pause notice (the text of cantPause; text is not shown), replacing the one up.
+  void ShowCanStopPause(const std::string& text);
+  // The cannot-pause notice that is up, or nullptr.
+  GameObject* PauseNotice() const { return pause.Get(); }
+
+  // Creates a notice from templ under parent and shows text for kNoticeSeconds through the toast
+  // variant that obeys "showNotificationPopUp"; the notice destroys itself kNoticeLinger seconds after
+  // it has slid out. Returns the notice, or nullptr without a template (logged).
+  static GameObject* ShowNotice(const GameObject* templ, Transform* parent, const std::string& text);
 
   void Awake() override;
   void OnDestroy() override;
 
+  template <class V>
+  void Visit(V& v) {
+    v("notification", notification);
+    v("parentNotification", parentNotification);
+  }
+
  private:
   bool buildModeEnabled_ = false;
+  Ref<GameObject> pause;
 };
 
 }  // namespace game

@@ -1,7 +1,10 @@
 // Vehicle: a ready-made vehicle. The base answers and does nothing; cars and motorcycles override.
 #pragma once
+#include <vector>
+
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/game_object.h"
 
 namespace game {
 
@@ -21,6 +24,14 @@ class Vehicle : public Behaviour {
   virtual void IncreaseProperties(float factor) {}
   // A seated character took an item.
   virtual void OnPlayerPickedWeapon(Player* player) {}
+
+  // The vehicle's highlight objects (set on the template).
+  std::vector<Ref<GameObject>> parts;
+
+  template <class V>
+  void Visit(V& v) {
+    v("parts", parts);
+  }
 
  protected:
   bool isActive_ = false;

@@ -1,11 +1,183 @@
 #include "weapons/gunshot_weapon.h"
 
+#include "characters/balance_hip.h"
+#include "characters/hip_collider.h"
+#include "characters/player.h"
+#include "foundation/pools/bullet_pool.h"
+#include "foundation/settings/settings_keys.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"
+#include "platform/physics/physics2d.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"
 #include "platform/serial/type_registry.h"
+#include "vehicles/vehicle_part.h"
+#include "weapons/bullet.h"
 
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(GunshotWeapon);
+
+namespace {
+
+void AddColliders(std::vector<Ref<Collider2D>>& list, const GameObject* obj) {
+  for (Collider2D* c : obj->GetComponentsInChildren<Collider2D>(true)) list.emplace_back(c);
+}
+
+}  // namespace
+
+void GunshotWeapon::Start() {
+  Weapon::Start();
+  if (Bullet* b = bulletPrefab ? bulletPrefab->GetComponent<Bullet>() : nullptr) b->damage = static_cast<float>(Damage);
+  vehiclePart = Ref<VehiclePart>(GetComponent<VehiclePart>());
+  if (!rigid) rigid = Ref<Rigidbody2D>(GetComponent<Rigidbody2D>());
+  if (Rigidbody2D* body = rigid.Get()) startMass = body->mass();
+}
+
+Vec2 GunshotWeapon::ShotVector() const {
+  const Transform* muzzle = bulletPosition.Get();
+  const Transform* behind = bulletDirectionPosition.Get();
+  if (!muzzle || !behind) return {};
+  return Vec2(behind->position()) - Vec2(muzzle->position());
+}
+
+bool GunshotWeapon::HolderInForeignVehicle() const {
+  const game::Player* holder = Player.Get();
+  const GameObject* vehicle = holder ? holder->InVehicle.Get() : nullptr;
+  return vehicle && !vehicle->GetComponent<VehiclePart>();
+}
+
+void GunshotWeapon::IgnoreHolderCompanions() {
+  game::Player* holder = Player.Get();
+  if (!holder) return;
+  if (GameObject* vehicle = holder->InVehicle.Get())
+    if (VehiclePart* part = vehicle->GetComponent<VehiclePart>())
+      for (const Ref<VehiclePart>& p : part->currentObject)
+        if (VehiclePart* member = p.Get())
+          if (auto* c = member->GetComponentInChildren<Collider2D>(true)) ignoreCollision->emplace_back(c);
+  for (const Ref<game::Player>& f : holder->friendList)
+    if (game::Player* friendPlayer = f.Get())
+      for (const Ref<BalanceHip>& hip : friendPlayer->hips)
+        if (BalanceHip* segment = hip.Get()) AddColliders(*ignoreCollision, segment->gameObject());
+}
+
+Rigidbody2D* GunshotWeapon::Body() const { return rigid ? rigid.Get() : GetComponent<Rigidbody2D>(); }
+
+void GunshotWeapon::ShootBullet() {
+  BulletPool* pool = BulletPool::Current();
+  Bullet* bullet = pool ? pool->GetBullet() : nullptr;
+  Transform* muzzle = bulletPosition.Get();
+  if (bullet && muzzle) {
+    bullet->transform()->SetPositionAndRotation(muzzle->position(), muzzle->rotation());
+    Collider2D* own = GetComponentInChildren<Collider2D>(true);
+    Collider2D* shell = bullet->GetComponentInChildren<Collider2D>(true);
+    if (own && shell) Physics2D::IgnoreCollision(own, shell);
+    bullet->gameObject()->SetActive(true);
+    bullet->Init(-ShotVector(), BulletSpeed, BulletDistance, gameObject(), ignoreCollision.get(),
+                 static_cast<float>(Damage));
+  }
+  ignoreCollision->clear();
+}
+
+void GunshotWeapon::Kick() {
+  Rigidbody2D* body = Body();
+  if (body && bulletPosition) body->AddForceAtPosition(ShotVector() * WeaponRecoil, Vec2(bulletPosition->position()));
+}
+
+void GunshotWeapon::PlayEffects() {
+  if (ParticleSystem* p = shootParticle.Get()) p->Play();
+  PlayShootClip();
+}
+
+void GunshotWeapon::PlayShootClip() {
+  if (AudioSource* source = audioSource.Get(); source && shootClip) source->PlayOneShot(shootClip);
+}
+
+void GunshotWeapon::Fire() { FireOnce(); }
+
+void GunshotWeapon::FireOnce() {
+  if (!(Time::time > lastShootFrame + FireRate)) return;
+  lastShootFrame = Time::time;
+  Kick();
+
+  if (game::Player* holder = Player.Get(); holder && SaveStore::Load(SettingsKeys::CanHoortMe) == 1.f) {
+    for (const Ref<BalanceHip>& hip : holder->hips)
+      if (BalanceHip* segment = hip.Get())
+        if (HipCollider* hc = segment->hipCollider.Get(); hc && hc->_colliders)
+          ignoreCollision->emplace_back(hc->_colliders);
+  }
+  // A holder in a vehicle that is not a built one does not shoot; the list waits for the next shot.
+  if (HolderInForeignVehicle()) return;
+  IgnoreHolderCompanions();
+  if (VehiclePart* part = vehiclePart.Get())
+    for (const Ref<VehiclePart>& p : part->currentObject)
+      if (VehiclePart* member = p.Get()) AddColliders(*ignoreCollision, member->gameObject());
+  ShootBullet();
+  PlayEffects();
+}
+
+void GunshotWeapon::CustomFire(float fireRate) {
+  if (!bulletPrefab) Fire();
+  if (!(Time::time > lastShootFrame + fireRate)) return;
+  lastShootFrame = Time::time;
+  if (bulletPrefab) {
+    Kick();
+    IgnoreHolderCompanions();
+    ShootBullet();
+    if (ParticleSystem* p = shootParticle.Get()) p->Play();
+  }
+  PlayShootClip();
+}
+
+void GunshotWeapon::AutoFire() {
+  if (!AutoFireActive) {
+    AutoFireActive = true;
+    if (bulletPrefab)
+      autoFireCoroutine = StartRoutine(AutoFireRoutine());
+    else
+      Fire();
+    return;
+  }
+  if (!bulletPrefab) {
+    Fire();
+    return;
+  }
+  StopAllRoutines();
+  autoFireCoroutine = {};
+  AutoFireActive = false;
+}
+
+Routine GunshotWeapon::AutoFireRoutine() {
+  float timer = AutoAttackFireRate;
+  while (AutoFireActive) {
+    if (timer > 0) {
+      timer -= Time::deltaTime;
+    } else {
+      timer = AutoAttackFireRate;
+      Fire();
+    }
+    co_await NextFrame();  // also after a shot, so a zero rate cannot spin within one frame
+  }
+  autoFireCoroutine = {};
+}
+
+void GunshotWeapon::AutoAim() {
+  if (autoFireCoroutine) {
+    AutoFireActive = false;
+    StopRoutine(autoFireCoroutine);
+  }
+  bool wasOn = isAutoAiming;
+  isAutoAiming = !isAutoAiming;
+  if (Rigidbody2D* body = Body()) {
+    if (wasOn)
+      body->SetBodyType(rigidBodyKinematicBeforeAiming);
+    else
+      rigidBodyKinematicBeforeAiming = body->bodyType();
+  }
+}
 
 }  // namespace game

@@ -80,12 +80,16 @@ class Transform final : public Component {
 
   // Counts every change of this transform's local pose or parent (used to sync physics).
   uint32_t ChangeCount() const { return changeCount_; }
+  // Counts the changes of every transform: unchanged means no pose moved anywhere since it was read.
+  static uint64_t ChangeEpoch() { return changeEpoch_; }
 
  private:
   void Touched() {
     ++changeCount_;
+    ++changeEpoch_;
     localDirty_ = true;
   }
+  inline static uint64_t changeEpoch_ = 0;
   // The local pose as a matrix, rebuilt only after a change (saves the sine and cosine per read).
   const Affine2D& LocalMatrix() const;
   Vec3 localPosition_{};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/foot_on_ground.h"
+#include "characters/health_bar.h"
 #include "tests/characters/ragdoll_fixture.h"
 
 namespace game::test {
@@ -109,6 +110,10 @@ TEST_F(RagdollTest, ScalingStartsFromRecordedDefaultsPerSegment) {
   p->IncreaseProprieties(0.5f);
   for (size_t i = 0; i < p->hips.size(); ++i) EXPECT_FLOAT_EQ(p->hips[i]->rb->mass(), mass[i] * 0.5f);
   EXPECT_FLOAT_EQ(p->health, 50);
+  ASSERT_TRUE(p->healthSlider);
+  p->healthSlider->SetHealth(20, 100, HealthBar::kHealthy);  // the bar shows a hurt character
+  p->IncreaseProprieties(0.5f);  // the bar shows the new, full health at once
+  EXPECT_FLOAT_EQ(p->healthSlider->transform()->localScale().x, p->healthSlider->MaxSliderValue());
   // A lost limb leaves a hole; the segments after it keep their own defaults.
   DestroyImmediate(p->hips[5]->gameObject());
   p->IncreaseProprieties(3);

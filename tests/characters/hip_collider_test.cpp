@@ -108,8 +108,8 @@ TEST_F(CharacterTest, DissolvingBurnDealsTwoAndHidesTheSegment) {
   EXPECT_FALSE(t.hips[3]->gameObject()->activeSelf());
 }
 
-// Disabled: in this fixture a segment touching a "Flame" trigger does not catch fire yet.
-TEST_F(CharacterTest, DISABLED_FlamePropIgnitesTheSegmentItTouches) {
+// A static "Flame" trigger placed on a segment sets it alight; the fire spreads and hurts.
+TEST_F(CharacterTest, FlamePropIgnitesTheSegmentItTouches) {
   SetSetting(SettingsKeys::Disappear, 0);
   TestCharacter t = ReadyCharacter();
   auto* flame = new GameObject("Torch");

@@ -122,7 +122,7 @@ TEST_F(CharacterSelectionTest, TwoTapsWithinTheTimerSelect) {
   Tap(SegmentAt(2));  // any segment of the same character
   EXPECT_EQ(registry->selectedObject(), t.root());
   EXPECT_EQ(registry->actualObject.Get(), t.root());
-  EXPECT_TRUE(bar->opened);
+  EXPECT_TRUE(bar->Opened());
 }
 
 TEST_F(CharacterSelectionTest, TwoTapsTooFarApartDoNotSelect) {

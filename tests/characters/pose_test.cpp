@@ -1,11 +1,105 @@
 #include <gtest/gtest.h>
 
+#include "characters/monster_weapon.h"
 #include "tests/characters/ragdoll_fixture.h"
+#include "weapons/flame_thrower_gun.h"
 
 namespace game::test {
 namespace {
 
 float ThighRotation(const BalanceHip* hip) { return Mathf::Repeat(hip->rb->rotation(), 360); }
+
+// +1 when every part's picture is drawn upright facing right, -1 when all face left, 0 otherwise.
+float SpriteFacing(const Player* p) {
+  float facing = 0;
+  for (const Ref<BalanceHip>& hip : p->hips) {
+    Transform* flesh = hip->transform()->Find("Flesh");
+    if (!flesh) return 0;
+    Affine2D m = flesh->localToWorldMatrix();
+    Vec2 right = m.MultiplyVector({1, 0}), up = m.MultiplyVector({0, 1});
+    float side = right.x > 0.95f ? 1.f : right.x < -0.95f ? -1.f : 0.f;
+    if (side == 0 || up.y < 0.95f || (facing != 0 && side != facing)) return 0;
+    facing = side;
+  }
+  return facing;
+}
+
+class CountingMonsterWeapon : public Behaviour, public MonsterWeapon {
+ public:
+  bool IsActive() const override { return on; }
+  void Activate() override { on = true; }
+  void Deactivate() override {
+    on = false;
+    ++deactivations;
+  }
+  void IgnoreCollision(const std::vector<Ref<Collider2D>>&) override {}
+  bool on = true;
+  int deactivations = 0;
+};
+
+struct MonsterPoseCase {
+  const char* name;
+  void (Player::*pose)();
+  bool monster;
+  int deactivations;
+};
+
+class MonsterPoseTest : public RagdollTest, public ::testing::WithParamInterface<MonsterPoseCase> {};
+
+// Standing up or sitting down switches a special character's built-in weapon off.
+TEST_P(MonsterPoseTest, PoseChangeSwitchesTheBuiltInWeaponOff) {
+  const MonsterPoseCase& c = GetParam();
+  Player* p = Spawn();
+  auto* holder = new GameObject("MonsterWeapon");
+  holder->transform()->SetParent(p->transform());
+  auto* weapon = holder->AddComponent<CountingMonsterWeapon>();
+  p->monsterWeapon = holder;
+  p->isMonster = c.monster;
+  Seconds(0.5f);
+  weapon->Activate();
+  int before = weapon->deactivations;
+  (p->*c.pose)();
+  EXPECT_EQ(weapon->deactivations - before, c.deactivations);
+  EXPECT_EQ(weapon->IsActive(), c.deactivations == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Poses, MonsterPoseTest,
+                         ::testing::Values(MonsterPoseCase{"stand", &Player::Stand, true, 1},
+                                           MonsterPoseCase{"sit", &Player::Sit, true, 1},
+                                           MonsterPoseCase{"ordinary", &Player::Sit, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FlameWalkCase {
+  const char* name;
+  bool flameThrower;
+  float distance;
+  bool keepsTarget;
+};
+
+class FlameWalkTest : public RagdollTest, public ::testing::WithParamInterface<FlameWalkCase> {};
+
+// A walking character with a flame thrower gives up targets beyond the flames' reach.
+TEST_P(FlameWalkTest, FlameThrowerForgetsFarTargets) {
+  const FlameWalkCase& c = GetParam();
+  Player* p = Spawn();
+  Player* target = Spawn(c.distance);
+  auto* gun = new GameObject("Gun");
+  if (c.flameThrower)
+    gun->AddComponent<FlameThrowerGun>();
+  p->actualWeapon = gun;
+  p->autoAttackTarget = target;
+  Seconds(0.5f);
+  p->Walk();
+  Seconds(0.1f);
+  EXPECT_EQ(p->autoAttackTarget.Get() == target, c.keepsTarget);
+  EXPECT_TRUE(p->isWalking);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FlameWalkTest,
+                         ::testing::Values(FlameWalkCase{"far", true, 12, false},
+                                           FlameWalkCase{"near", true, 5, true},
+                                           FlameWalkCase{"no_flame_thrower", false, 12, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RagdollTest, SitAndStandChangeThePose) {
   Player* p = Spawn();
@@ -48,11 +142,13 @@ TEST_F(RagdollTest, FlipMirrorsLimitsAndSittingAngles) {
 TEST_F(RagdollTest, FlippedCharacterStandsFacingLeft) {
   Player* p = Spawn();
   Seconds(1);
+  EXPECT_FLOAT_EQ(SpriteFacing(p), 1);
   p->Flip();
   Seconds(3);
   EXPECT_TRUE(p->active());
   EXPECT_NEAR(HeadHeight(p), kStandingHead, 0.15f);
   EXPECT_LT(WorstTilt(p), 2.f);
+  EXPECT_FLOAT_EQ(SpriteFacing(p), -1) << "every part is drawn mirrored, upright";
 }
 
 TEST_F(RagdollTest, WalkingSwingsTheLegsAndMovesTheCharacter) {

@@ -1,6 +1,9 @@
 // The quick-slot panel: opening and closing by selection (also while paused),
 // the active and engine buttons, and the slots filled from the action bar's
 // edit mode.
+#include "editing/bottom_left_panel.h"
+#include "editing/high_light_button.h"
+#include "editing/selection_box.h"
 #include "tests/editing/settings_fixture.h"
 #include "vehicles/vehicle.h"
 
@@ -81,7 +84,51 @@ TEST_F(QuickSlotTest, TheActiveButtonFollowsTheItemAndADrivableVehicleShowsTheEn
   Select(car);
   EXPECT_TRUE(Shown(panel->engineButton));
   EXPECT_FALSE(Shown(panel->activeButton));
-  EXPECT_EQ(panel->engineButton->GetComponent<Image>()->color, (Color{1, 0.92156863f, 0.015686275f, 1}));
+  HighLightButton* lit = panel->engineButton->GetComponent<HighLightButton>();
+  ASSERT_NE(lit, nullptr);
+  EXPECT_TRUE(lit->selectImage->gameObject()->activeSelf());
+  vehicle->SetIsActive(false);
+  Select(car);
+  EXPECT_FALSE(lit->selectImage->gameObject()->activeSelf());
+}
+
+TEST_F(QuickSlotTest, ClearingTheSelectionDuringABoxSelectionKeepsTheMarks) {
+  SelectableItem* item = Prop("Box", {0, 0});
+  Select(item);
+  item->selectedImage->SetActive(true);
+  SelectionBox::activSelectionBox = true;
+  Select(nullptr);
+  EXPECT_TRUE(Shown(item->selectedImage));
+  EXPECT_FALSE(SelectionBox::activSelectionBox);  // cleared after every change
+  Select(nullptr);
+  EXPECT_FALSE(Shown(item->selectedImage));
+}
+
+TEST_F(QuickSlotTest, TheEditButtonTogglesTheBarsEditModeAndItsLockPressFillsASlot) {
+  panel->bottomLeftPanel = bar;
+  SelectableItem* item = Prop("Box", {0, 0});
+  Select(item);
+  bar->rightPanel = panel;
+  bar->selected = item;
+  panel->editButton->onClick.Invoke();
+  EXPECT_TRUE(bar->isEditMode);
+  EXPECT_EQ(panel->editButton->GetComponent<Image>()->color, BottomLeftPanel::kHighlight);
+  bar->LockButton();  // in edit mode the lock press adds the lock button here
+  EXPECT_EQ(panel->slots[0].ButtonId, 1);
+  EXPECT_FALSE(item->Locked);
+  panel->editButton->onClick.Invoke();
+  EXPECT_FALSE(bar->isEditMode);
+  EXPECT_EQ(panel->editButton->GetComponent<Image>()->color, BottomLeftPanel::kPlain);
+}
+
+TEST_F(QuickSlotTest, TheBarsRefreshRunsTheSelectionStepAgain) {
+  SelectableItem* item = Prop("Box", {0, 0});
+  item->HasActiveButton = false;
+  Select(item);
+  EXPECT_FALSE(Shown(panel->activeButton));
+  item->HasActiveButton = true;
+  BottomLeftPanel::UpdateUIEvent.Invoke();
+  EXPECT_TRUE(Shown(panel->activeButton));
 }
 
 TEST_F(QuickSlotTest, SlotsFillInOrderOnceEachAndShowBySelection) {

@@ -1,12 +1,18 @@
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "platform/core/layers.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/slider.h"
 #include "services/interactive_tutorial.h"
 #include "tests/editing/editing_fixture.h"
 #include "vehicles/block_entity.h"
 #include "vehicles/part_vehicle.h"
 #include "vehicles/vehicle_part.h"
 #include "vehicles/wheel.h"
+#include "weapons/gunshot_weapon.h"
+#include "weapons/knife.h"
 
 namespace game::test {
 namespace {
@@ -147,6 +153,111 @@ TEST_F(DragCustomTest, AHeldVehiclePartIsMarkedWhileDragged) {
   Release(ScreenOf({0, 0}));
   EXPECT_FALSE(part->IsDrag);
 }
+
+struct BandCase {
+  float fingerDistance;  // pixels at the reference resolution
+  std::optional<float> interval;
+};
+
+class FireBand : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(FireBand, TheFingerDistanceChoosesTheShotInterval) {
+  std::optional<float> got = DragCustom::FireIntervalFor(GetParam().fingerDistance, 1.2f);
+  ASSERT_EQ(got.has_value(), GetParam().interval.has_value());
+  if (got) {
+    EXPECT_FLOAT_EQ(*got, *GetParam().interval);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, FireBand,
+                         ::testing::Values(BandCase{0, std::nullopt}, BandCase{686, std::nullopt},
+                                           BandCase{686.5f, 1.2f}, BandCase{843.9f, 1.2f},
+                                           BandCase{844, 0.8f}, BandCase{1026.9f, 0.8f},
+                                           BandCase{1027, 0.6f}, BandCase{5000, 0.6f}));
+
+// Records the intervals the two-finger aim fires with.
+class RecordingGun : public GunshotWeapon {
+ public:
+  void CustomFire(float fireRate) override { intervals.push_back(fireRate); }
+  std::vector<float> intervals;
+};
+
+class TwoFingerTest : public DragCustomTest {
+ protected:
+  // A body of kind T under the middle of the screen, held with the first finger.
+  template <class T>
+  T* Hold() {
+    middle = {camera->pixelWidth() * 0.5f, camera->pixelHeight() * 0.5f};
+    Vec3 world = camera->ScreenToWorldPoint({middle.x, middle.y, 0});
+    auto* g = new GameObject("held");
+    g->transform()->SetPosition({world.x, world.y, 0});
+    g->AddComponent<Rigidbody2D>();
+    g->AddComponent<BoxCollider2D>()->SetSize({0.8f, 0.2f});
+    T* held = g->AddComponent<T>();
+    Frames(1);
+    Press(middle);
+    EXPECT_NE(dragger->obj(), nullptr);
+    return held;
+  }
+  // Puts the second finger down and spreads it to the distance (reference pixels) along (0.8, 0.6)
+  // mirrored about the first, for a few frames.
+  void Spread(float referenceDistance, int frames = 3) {
+    Input::PushMouseButton(1, true, middle);
+    Frames(1);
+    Vec2 offset = Vec2{0.8f, 0.6f} * CanvasScaler::ReferencePixelsToScreen(referenceDistance);
+    for (int i = 0; i < frames; ++i) MoveTo(middle + offset);
+  }
+  void LiftSecondFinger() {
+    Input::PushMouseButton(1, false, Input::mousePosition());
+    Frames(2);
+    MoveTo(middle);  // the first finger follows the mouse again
+  }
+  Vec2 middle;
+};
+
+TEST_F(TwoFingerTest, AHeldFirearmFiresAtTheIntervalOfItsFingerBand) {
+  auto* gun = Hold<RecordingGun>();
+  gun->AutoAttackFireRate = 0.9f;
+  Spread(600);
+  EXPECT_TRUE(gun->intervals.empty());
+  EXPECT_TRUE(dragger->isAiming);
+  LiftSecondFinger();
+
+  Spread(900);
+  ASSERT_GE(gun->intervals.size(), 3u);  // every aiming frame
+  for (float r : gun->intervals) EXPECT_FLOAT_EQ(r, 0.6f);
+  LiftSecondFinger();
+  EXPECT_FALSE(dragger->isAiming);
+}
+
+struct ThrowCase {
+  float referenceDistance;
+  bool thrown;
+};
+
+class KnifeThrow : public TwoFingerTest, public ::testing::WithParamInterface<ThrowCase> {};
+
+TEST_P(KnifeThrow, LiftingTheSecondFingerThrowsAKnifeSpreadFarEnough) {
+  auto* sliderObject = new GameObject("distance slider");
+  auto* slider = sliderObject->AddComponent<Slider>();
+  slider->SetMaxValue(2000);
+  dragger->distanceSlider = slider;
+  auto* knife = Hold<Knife>();
+  auto* body = knife->GetComponent<Rigidbody2D>();
+  Spread(GetParam().referenceDistance);
+  LiftSecondFinger();
+  // The second finger mirrors the mouse: the throw points down and to the left.
+  if (GetParam().thrown) {
+    EXPECT_LT(body->velocity().x, -5);
+    EXPECT_EQ(dragger->percentComplete, 0);
+    EXPECT_FLOAT_EQ(dragger->distance, 0);
+  } else {
+    EXPECT_GT(body->velocity().x, -1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, KnifeThrow, ::testing::Values(ThrowCase{1000, true}, ThrowCase{700, false}),
+                         [](const auto& info) { return info.param.thrown ? "Far" : "Near"; });
 
 struct NoHoldCase {
   const char* name;

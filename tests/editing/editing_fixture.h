@@ -35,10 +35,6 @@ class EditingTest : public DataFolderTest {
     registry = registryObject->AddComponent<SceneObjectsContainer>();
     auto* barObject = new GameObject("BottomLeftPanel");
     bar = barObject->AddComponent<BottomLeftPanel>();
-    barPanel = new GameObject("Bar");
-    barPanel->transform()->SetParent(barObject->transform());
-    barPanel->SetActive(false);
-    bar->panel = barPanel;
     registry->bottomLeftPanel = bar;
     multi = (new GameObject("SelectedContainer"))->AddComponent<SelectedContainer>();
     multi->sceneObjectsContainer = registry;
@@ -96,7 +92,6 @@ class EditingTest : public DataFolderTest {
   Camera* camera = nullptr;
   SceneObjectsContainer* registry = nullptr;
   BottomLeftPanel* bar = nullptr;
-  GameObject* barPanel = nullptr;
   SelectedContainer* multi = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/serial/object_tree.h"
 #include "tests/editing/editing_fixture.h"
+#include "weapons/water_pool.h"
 
 namespace game::test {
 namespace {
@@ -193,6 +194,17 @@ TEST_F(RegistryTest, ChangingTheSelectionUnhooksThePreviousItem) {
   EXPECT_TRUE(log.selections.empty());
 }
 
+TEST_F(RegistryTest, ASelectedObjectOutlivingTheRegistryIsUnhooked) {
+  SelectableItem* a = Prop("A", {0, 0});
+  a->transform()->SetParent(nullptr);  // a root object, torn down after the registry
+  registry->SetSelectedObject(a->gameObject());
+  Destroy(registry->gameObject());
+  Frames(1);
+  EXPECT_EQ(a->OnDestroyed.Count(), 0u);
+  Destroy(a->gameObject());
+  Frames(1);  // its destroy event reaches no freed registry
+}
+
 TEST_F(RegistryTest, TryDeselectIsIgnoredWithinHalfASecondOfASelection) {
   SelectableItem* a = Prop("A", {0, 0});
   registry->SetSelectedObject(a->gameObject());
@@ -226,11 +238,38 @@ TEST_F(RegistryTest, ClearAllDestroysPlacedAndRemovedObjectsAndTheSelection) {
   EXPECT_EQ(registry->transform()->childCount(), 0);
   EXPECT_FALSE(c);
   EXPECT_EQ(registry->selectedObject(), nullptr);
-  EXPECT_FALSE(bar->opened);
-  EXPECT_FALSE(barPanel->activeSelf());
+  EXPECT_FALSE(bar->Opened());
   EXPECT_TRUE(multi->selectedObjects.empty());
   EXPECT_EQ(log.teamRefreshes, 1);
 }
+
+class ClearAllLiquids : public RegistryTest,
+                        public ::testing::WithParamInterface<void (SceneObjectsContainer::*)()> {};
+
+// Both clear-alls leave no liquid drop in the scene; the pool and its drops stay for reuse.
+TEST_P(ClearAllLiquids, DeactivatesEveryPooledDrop) {
+  auto* pool = (new GameObject("WaterPool"))->AddComponent<WaterPool>();
+  for (Ref<GameObject>* t : {&pool->prefab, &pool->lavaPrefab, &pool->impactPrefab, &pool->ruberoidPrefab}) {
+    auto* templ = new GameObject("drop");
+    templ->SetActive(false);
+    *t = templ;
+  }
+  Prop("A", {0, 0});
+  Frames(1);
+  std::vector<Ref<GameObject>> poured = {pool->GetWater(), pool->GetLava(), pool->GetRuberoid(), pool->GetImpact()};
+  for (const Ref<GameObject>& d : poured) d->SetActive(true);
+
+  (registry->*GetParam())();
+  Frames(1);
+  EXPECT_EQ(registry->transform()->childCount(), 0);
+  for (const Ref<GameObject>& d : poured) {
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->activeSelf());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryPoints, ClearAllLiquids,
+                         ::testing::Values(&SceneObjectsContainer::ClearAll, &SceneObjectsContainer::ClearAllNoAds));
 
 TEST_F(RegistryTest, LookupsSkipDestroyedAndUnregisteredObjects) {
   SelectableItem* a = Prop("A", {0, 0});

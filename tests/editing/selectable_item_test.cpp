@@ -234,8 +234,7 @@ TEST_F(SelectionProtocolTest, DoubleTapSelectsThroughTheWholeProtocol) {
   EXPECT_EQ(registry->addedObjects.back(), crateObject);
   EXPECT_TRUE(Shown(crate->selectedImage));
   EXPECT_FALSE(Shown(other->selectedImage));
-  EXPECT_TRUE(bar->opened);
-  EXPECT_TRUE(barPanel->activeSelf());
+  EXPECT_TRUE(bar->Opened());
   EXPECT_EQ(previews, 1);
   EXPECT_EQ(deselects, 1);
   EXPECT_TRUE(multi->selectedObjects.empty());

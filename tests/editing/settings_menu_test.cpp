@@ -7,10 +7,12 @@
 #include <string>
 
 #include "characters/health_bar.h"
+#include "editing/drag_custom.h"
 #include "editing/magnifying_glass.h"
 #include "editing/menu_widgets.h"
 #include "editing/notification_pop_up.h"
 #include "editing/settings_button.h"
+#include "foundation/settings/settings_keys.h"
 #include "platform/core/scene.h"
 #include "services/save_system.h"
 #include "tests/editing/settings_fixture.h"
@@ -197,6 +199,24 @@ TEST_P(SoundLevels, EachVolumeSliderSetsItsMixerParameterByTheLevelTable) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, SoundLevels,
                          ::testing::Values(LevelCase{0, -80}, LevelCase{1, -40}, LevelCase{2, -20}, LevelCase{3, 0}));
+
+TEST_F(SettingsTest, TheDragAppliesTheSoundLevelsWhenItStarts) {
+  Build();
+  // Fresh install: the gameplay slider stays at 3 and nothing is stored.
+  menu->audioMixer->SetFloat("SoundVolume", -80);
+  camera->gameObject()->AddComponent<DragCustom>();
+  Frames(1);
+  EXPECT_EQ(menu->gameplaySoundSlider->value(), 3);
+  EXPECT_EQ(Db("SoundVolume"), 0);
+  EXPECT_FALSE(SaveStore::KeyExists(SettingsKeys::GameplaySound.key));
+
+  // A stored level is applied from the slider that shows it.
+  menu->gameplaySoundSlider->SetValue(1);
+  menu->audioMixer->SetFloat("SoundVolume", 0);
+  (new GameObject("SecondCamera"))->AddComponent<DragCustom>();
+  Frames(1);
+  EXPECT_EQ(Db("SoundVolume"), -40);
+}
 
 TEST_F(SettingsTest, AMissingSoundSliderIsSkippedWithItsLogLine) {
   Build();

@@ -12,6 +12,7 @@
 namespace engine::physics {
 namespace {
 PhysicsWorld* g_world = nullptr;
+uint32_t g_stepCount = 0;  // steps of every world so far
 
 constexpr uint64_t Mix(uint64_t h, uint64_t v) {
   h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -40,23 +41,34 @@ void SendTo(GameObject* g, uint8_t bit, Fn&& fn) {
   }
 }
 
-// Sends to the collider's object and, when different, to its body's object.
+// Sends to the collider's object and, when different, to its body's object; skips an object whose
+// components do not take the callback.
 template <class Fn>
 void SendToColliderOwners(Collider2D* self, uint8_t bit, Fn&& fn) {
   Ref<Collider2D> keep(self);
   GameObject* own = self->gameObject();
   Rigidbody2D* rb = self->attachedRigidbody();
   GameObject* bodyObject = rb ? rb->gameObject() : nullptr;
-  SendTo(own, bit, fn);
-  if (bodyObject && bodyObject != own && keep) SendTo(bodyObject, bit, fn);
+  PhysicsWorld::ReceiverMask(self);
+  if (self->Data()->receiverMaskSelf & bit) SendTo(own, bit, fn);
+  if (!bodyObject || bodyObject == own || !keep) return;
+  PhysicsWorld::ReceiverMask(self);  // the first callbacks may have changed the components
+  if (self->Data()->receiverMaskBody & bit) SendTo(bodyObject, bit, fn);
 }
 }  // namespace
 
+uint64_t ExtendPoseHash(uint64_t parentHash, const Transform* t) {
+  return Mix(Mix(parentHash, reinterpret_cast<uintptr_t>(t)), t->ChangeCount());
+}
+
 uint64_t PoseHash(const Transform* t, int* depth) {
-  uint64_t h = 1469598103934665603ull;
+  if (!t) {
+    if (depth) *depth = 0;
+    return 1469598103934665603ull;
+  }
   int d = 0;
-  for (; t; t = t->parent(), ++d) h = Mix(Mix(h, reinterpret_cast<uintptr_t>(t)), t->ChangeCount());
-  if (depth) *depth = d;
+  uint64_t h = ExtendPoseHash(PoseHash(t->parent(), &d), t);
+  if (depth) *depth = d + 1;
   return h;
 }
 
@@ -171,15 +183,20 @@ void PhysicsWorld::BuildPendingJoints() {
 
 void PhysicsWorld::SetBreakable(Joint2D* j, bool breakable) {
   JointData* d = j->Data();
-  if (breakable == (d->breakIndex >= 0)) return;
   if (breakable) {
+    Breakable entry{j, d->joint, j->breakForce(), j->breakTorque()};
+    if (d->breakIndex >= 0) {
+      breakable_[d->breakIndex] = entry;
+      return;
+    }
     d->breakIndex = static_cast<int>(breakable_.size());
-    breakable_.push_back(j);
+    breakable_.push_back(entry);
     return;
   }
-  Joint2D* last = breakable_.back();
+  if (d->breakIndex < 0) return;
+  Breakable last = breakable_.back();
   breakable_[d->breakIndex] = last;
-  last->Data()->breakIndex = d->breakIndex;
+  last.owner->Data()->breakIndex = d->breakIndex;
   breakable_.pop_back();
   d->breakIndex = -1;
 }
@@ -246,14 +263,23 @@ uint8_t PhysicsWorld::ReceiverMask(Collider2D* c) {
   size_t nSelf = own->components().size();
   size_t nBody = bodyObject ? bodyObject->components().size() : 0;
   if (nSelf == d->receiverCountSelf && nBody == d->receiverCountBody) return d->receiverMask;
-  uint8_t m = 0;
-  for (auto& comp : own->components()) m |= comp->PhysicsCallbackMask();
+  uint8_t self = 0, other = 0;
+  for (auto& comp : own->components()) self |= comp->PhysicsCallbackMask();
   if (bodyObject && bodyObject != own)
-    for (auto& comp : bodyObject->components()) m |= comp->PhysicsCallbackMask();
-  d->receiverMask = m;
+    for (auto& comp : bodyObject->components()) other |= comp->PhysicsCallbackMask();
+  d->receiverMaskSelf = self;
+  d->receiverMaskBody = other;
+  d->receiverMask = self | other;
   d->receiverCountSelf = nSelf;
   d->receiverCountBody = nBody;
-  return m;
+  return d->receiverMask;
+}
+
+uint8_t PhysicsWorld::StepReceiverMask(Collider2D* c) {
+  ColliderData* d = c->Data();
+  if (d->receiverStep == g_stepCount) return d->receiverMask;
+  d->receiverStep = g_stepCount;
+  return ReceiverMask(c);
 }
 
 // ---- contacts ----
@@ -266,7 +292,7 @@ void PhysicsWorld::BeginContact(b2Contact* c) {
   if (!a || !b) return;
   bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
   uint8_t bit = trigger ? kTriggerEnter : kCollisionEnter;
-  if (!((ReceiverMask(a) | ReceiverMask(b)) & bit)) return;
+  if (!((StepReceiverMask(a) | StepReceiverMask(b)) & bit)) return;
   ContactEvent& e = events_.emplace_back();
   e.kind = trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter;
   e.a = a;
@@ -289,7 +315,7 @@ void PhysicsWorld::EndContact(b2Contact* c) {
   if (!a || !b) return;
   bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
   uint8_t bit = trigger ? kTriggerExit : kCollisionExit;
-  if (!((ReceiverMask(a) | ReceiverMask(b)) & bit)) return;
+  if (!((StepReceiverMask(a) | StepReceiverMask(b)) & bit)) return;
   ContactEvent& e = events_.emplace_back();
   e.kind = trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
   e.a = a;
@@ -301,7 +327,7 @@ void PhysicsWorld::PostSolve(b2Contact* c, const b2ContactImpulse* impulse) {
   if (events_.empty()) return;
   Collider2D* a = Owner(c->GetFixtureA());
   Collider2D* b = Owner(c->GetFixtureB());
-  if (!a || !b || !((ReceiverMask(a) | ReceiverMask(b)) & kCollisionEnter)) return;
+  if (!a || !b || !((StepReceiverMask(a) | StepReceiverMask(b)) & kCollisionEnter)) return;
   for (ContactEvent& e : events_) {
     if (e.contact != c) continue;
     for (int i = 0; i < std::min(impulse->count, Collision2D::kMaxContacts); ++i) {
@@ -336,7 +362,7 @@ void PhysicsWorld::CollectStays() {
     if (!a || !b) continue;
     bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
     uint8_t bit = trigger ? kTriggerStay : kCollisionStay;
-    if (!((ReceiverMask(a) | ReceiverMask(b)) & bit)) continue;
+    if (!((StepReceiverMask(a) | StepReceiverMask(b)) & bit)) continue;
     if (std::binary_search(begun_.begin(), begun_.end(), c)) continue;
     ContactEvent& e = stays_.emplace_back();
     e.kind = trigger ? EventKind::TriggerStay : EventKind::CollisionStay;
@@ -405,15 +431,17 @@ void PhysicsWorld::DeliverEvent(const ContactEvent& e) {
 void PhysicsWorld::CheckBreaks(float dt) {
   broken_.clear();
   float inv = 1.f / dt;
-  for (Joint2D* j : breakable_) {
-    b2Joint* raw = j->Data()->joint;
+  for (const Breakable& e : breakable_) {
+    b2Joint* raw = e.joint;
     if (!raw) continue;
     b2Vec2 force = raw->GetReactionForce(inv);
     float f = force.Length();
-    if (f > j->breakForce() || std::abs(raw->GetReactionTorque(inv)) > j->breakTorque()) {
-      broken_.emplace_back(j);
-      if (f > j->breakForce()) {  // a breaking joint passes on at most breakForce for the step
-        b2Vec2 excess = (dt * (1 - j->breakForce() / f)) * force;
+    // The torque is read only when it can break the joint.
+    bool torqueBreaks = e.breakTorque < Mathf::Infinity && std::abs(raw->GetReactionTorque(inv)) > e.breakTorque;
+    if (f > e.breakForce || torqueBreaks) {
+      broken_.emplace_back(e.owner);
+      if (f > e.breakForce) {  // a breaking joint passes on at most breakForce for the step
+        b2Vec2 excess = (dt * (1 - e.breakForce / f)) * force;
         raw->GetBodyB()->ApplyLinearImpulse(-excess, raw->GetAnchorB(), true);
         raw->GetBodyA()->ApplyLinearImpulse(excess, raw->GetAnchorA(), true);
       }
@@ -428,6 +456,8 @@ void PhysicsWorld::CheckBreaks(float dt) {
 // ---- transforms ----
 
 void PhysicsWorld::PushTransforms() {
+  // Nothing moved since the write-back: every pose hash still holds.
+  if (Transform::ChangeEpoch() == syncedEpoch_ && !staticChildren_) return;
   for (BodyData* b : bodies_) {
     int depth = 0;
     uint64_t h = PoseHash(b->transform, &depth);
@@ -454,7 +484,10 @@ void PhysicsWorld::PushTransforms() {
 }
 
 void PhysicsWorld::ApplyMoves(float dt) {
-  for (BodyData* b : movers_) {
+  const size_t n = movers_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 8 < n) __builtin_prefetch(movers_[i + 8]->body);
+    BodyData* b = movers_[i];
     b2Body* body = b->body;
     b->savedVelocity = body->GetLinearVelocity();
     b->savedAngularVelocity = body->GetAngularVelocity();
@@ -464,42 +497,100 @@ void PhysicsWorld::ApplyMoves(float dt) {
   }
 }
 
-void PhysicsWorld::FinishMovesAndWriteBack() {
-  for (BodyData* b : movers_) {
-    b2Body* body = b->body;
-    b2Vec2 p = b->movePosition ? b->moveTarget : body->GetPosition();
-    float a = b->moveRotation ? b->moveAngle : body->GetAngle();
-    body->SetTransform(p, a);
-    // Only the moved quantity gets its velocity back: a rotation move keeps what the step did to the
-    // linear velocity (gravity, contacts), and a position move keeps the angular velocity.
-    if (b->movePosition) body->SetLinearVelocity(b->savedVelocity);
-    if (b->moveRotation) body->SetAngularVelocity(b->savedAngularVelocity);
-    b->movePosition = b->moveRotation = false;
-    b->inMovers = false;
+namespace {
+// World frame and pose hash of the parent shared by the bodies written back in a row (a character's
+// segments). Valid while that parent is unchanged: the write-back runs parents first, so nothing above a
+// parent is written after its children.
+struct ParentFrame {
+  const Transform* parent = nullptr;
+  uint32_t changeCount = 0;
+  Affine2D inverse;  // world → parent local
+  uint64_t hash = 0;
+  // A frame that only turns (no scale, no mirror) subtracts its rotation from a world rotation.
+  bool turnsOnly = false;
+  float degrees = 0;
+  void Use(const Transform* p) {
+    if (p == parent && p->ChangeCount() == changeCount) return;
+    parent = p;
+    changeCount = p->ChangeCount();
+    Affine2D m = p->localToWorldMatrix();
+    inverse = m.Inverse();
+    hash = PoseHash(p);
+    constexpr float kEps = 1e-6f;
+    turnsOnly = std::abs(m.a - m.d) <= kEps && std::abs(m.b + m.c) <= kEps &&
+                std::abs(m.a * m.a + m.b * m.b - 1) <= kEps;
+    degrees = std::atan2(-m.c, m.d) * Mathf::Rad2Deg;
   }
-  movers_.clear();
+  // Local rotation (degrees, -180..180) of a child whose world rotation is worldDegrees.
+  float LocalRotation(float worldDegrees) const {
+    if (turnsOnly) return std::remainder(worldDegrees - degrees, 360.f);
+    float r = worldDegrees * Mathf::Deg2Rad;
+    Vec2 up = inverse.MultiplyVector({-std::sin(r), std::cos(r)});
+    return std::atan2(-up.x, up.y) * Mathf::Rad2Deg;
+  }
+};
+}  // namespace
+
+void PhysicsWorld::FinishMove(BodyData* b) {
+  b2Body* body = b->body;
+  b2Vec2 p = b->movePosition ? b->moveTarget : body->GetPosition();
+  float a = b->moveRotation ? b->moveAngle : body->GetAngle();
+  body->SetTransform(p, a);
+  // Only the moved quantity gets its velocity back: a rotation move keeps what the step did to the
+  // linear velocity (gravity, contacts), and a position move keeps the angular velocity.
+  if (b->movePosition) body->SetLinearVelocity(b->savedVelocity);
+  if (b->moveRotation) body->SetAngularVelocity(b->savedAngularVelocity);
+  b->movePosition = b->moveRotation = false;
+  b->inMovers = false;
+}
+
+void PhysicsWorld::FinishMovesAndWriteBack() {
   if (bodyOrderDirty_) {  // parents before children, so nested bodies keep their own world pose
     std::stable_sort(bodies_.begin(), bodies_.end(), [](BodyData* x, BodyData* y) { return x->depth < y->depth; });
     for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->index = static_cast<int>(i);
     bodyOrderDirty_ = false;
   }
-  for (BodyData* b : bodies_) {
+  // Moves finish in the same pass as the write-back: each touches only its own body.
+  movers_.clear();
+  staticChildren_ = false;
+  ParentFrame frame;
+  const size_t n = bodies_.size();
+  for (size_t i = 0; i < n; ++i) {
+    // The pass waits on memory: ask early for the records a few bodies ahead.
+    if (i + 16 < n) __builtin_prefetch(bodies_[i + 16]);
+    if (i + 8 < n) {
+      __builtin_prefetch(bodies_[i + 8]->transform);
+      __builtin_prefetch(bodies_[i + 8]->body);
+    }
+    BodyData* b = bodies_[i];
+    if (b->inMovers) FinishMove(b);
     b2Body* body = b->body;
-    if (body->GetType() == b2_staticBody && (!b->rigidbody || b->rigidbody->bodyType() == RigidbodyType2D::Static))
+    if (body->GetType() == b2_staticBody && (!b->rigidbody || b->rigidbody->bodyType() == RigidbodyType2D::Static)) {
+      staticChildren_ |= b->depth > 1;
       continue;
+    }
     Transform* t = b->transform;
-    if (!body->IsAwake() && (b->depth <= 1 || PoseHash(t) == b->poseHash)) continue;
+    Transform* parent = t->parent();
+    if (parent) frame.Use(parent);
+    if (!body->IsAwake()) {
+      if (b->depth <= 1) continue;
+      if (ExtendPoseHash(frame.hash, t) == b->poseHash) continue;
+    }
     const b2Vec2& pos = body->GetPosition();
     float degrees = body->GetAngle() * Mathf::Rad2Deg;
-    if (!t->parent()) {
+    if (!parent) {
       t->SetLocalPosition({pos.x, pos.y, t->localPosition().z});
       t->SetLocalRotation(degrees);
-    } else {
-      t->SetPosition({pos.x, pos.y, t->position().z});
-      t->SetRotation(degrees);
+      b->poseHash = PoseHash(t);
+      continue;
     }
-    b->poseHash = PoseHash(t);
+    // Transform::SetPosition and SetRotation with the parent's frame computed once; z stays local.
+    Vec2 local = frame.inverse.MultiplyPoint({pos.x, pos.y});
+    t->SetLocalPosition({local.x, local.y, t->localPosition().z});
+    t->SetLocalRotation(frame.LocalRotation(degrees));
+    b->poseHash = ExtendPoseHash(frame.hash, t);
   }
+  syncedEpoch_ = Transform::ChangeEpoch();
 }
 
 // ---- the step ----
@@ -511,6 +602,7 @@ void PhysicsWorld::Step(float dt) {
   ApplyMoves(dt);
   events_.clear();
   begun_.clear();
+  ++g_stepCount;
   inStep_ = true;
   world_.Step(dt, 8, 3);
   inStep_ = false;

@@ -28,8 +28,9 @@ inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 
 // Hash of the local poses and identities of a transform and its ancestors (changes whenever its world
-// pose may have changed).
+// pose may have changed). Built root first: a child's hash is its parent's extended by ExtendPoseHash.
 uint64_t PoseHash(const Transform* t, int* depth = nullptr);
+uint64_t ExtendPoseHash(uint64_t parentHash, const Transform* t);
 // Hash of the transforms from t up to, not including, stop.
 uint64_t ChainHash(const Transform* t, const Transform* stop);
 // The frame of a body: world position and rotation of its transform, no scale.
@@ -66,8 +67,9 @@ struct ColliderData {
   uint64_t chainHash = 0;   // of the transforms between the collider and its body
   uint32_t id = 0;          // stable for the collider's lifetime
   std::vector<uint32_t> ignored;
-  // Callback receivers on the collider's object and its body's object.
-  uint8_t receiverMask = 0;
+  // Callback receivers on the collider's object and its body's object (self | body), and on each.
+  uint8_t receiverMask = 0, receiverMaskSelf = 0, receiverMaskBody = 0;
+  uint32_t receiverStep = 0;  // the step (counted across worlds) in which receiverMask was last checked
   size_t receiverCountSelf = SIZE_MAX, receiverCountBody = SIZE_MAX;
 };
 
@@ -111,6 +113,7 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
   // Bodies with a pending MovePosition / MoveRotation.
   void AddMover(BodyData* b);
   void QueueJoint(Joint2D* j);
+  // Lists a built joint for the break check (or refreshes its thresholds), or takes it off the list.
   void SetBreakable(Joint2D* j, bool breakable);
   // Builds joints that wait for their bodies (before a step, or before a joint is read).
   void BuildPendingJoints();
@@ -124,6 +127,9 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
 
   // Receivers of the callbacks on a collider's objects (cached, refreshed when components change).
   static uint8_t ReceiverMask(Collider2D* c);
+  // The same, checked once per step: no game code runs between the Box2D step and the collection of
+  // its events, so components cannot change in between.
+  static uint8_t StepReceiverMask(Collider2D* c);
 
   void Step(float dt);
 
@@ -152,6 +158,7 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
 
   void PushTransforms();
   void ApplyMoves(float dt);
+  void FinishMove(BodyData* b);
   void FinishMovesAndWriteBack();
   void CollectStays();
   void CheckBreaks(float dt);
@@ -164,10 +171,20 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
   b2Body* ground_ = nullptr;
   std::vector<BodyData*> bodies_;
   bool bodyOrderDirty_ = false;
+  // Transform::ChangeEpoch() after the last write-back: while it holds, every body's pose hash is current.
+  uint64_t syncedEpoch_ = UINT64_MAX;
+  // A static body below another transform may have been carried along by the write-back.
+  bool staticChildren_ = false;
   std::vector<BodyData*> movers_;
   std::vector<Ref<Joint2D>> pendingJoints_;
   std::vector<Ref<Joint2D>> buildScratch_;
-  std::vector<Joint2D*> breakable_;
+  // What the break check reads each step, kept together so it touches no component.
+  struct Breakable {
+    Joint2D* owner;
+    b2Joint* joint;
+    float breakForce, breakTorque;
+  };
+  std::vector<Breakable> breakable_;
   std::vector<Ref<Joint2D>> broken_;
   std::unordered_set<uint64_t> ignoredPairs_;
   std::array<uint32_t, 32> layerMasks_;

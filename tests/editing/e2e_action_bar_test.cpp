@@ -1,0 +1,94 @@
+// The action bar built into the real sandbox HUD: its references, its start state and its wiring,
+// driven by the pointer through the event system.
+#include "editing/action_bar_hud.h"
+#include "editing/auto_attack_range.h"
+#include "editing/scaler.h"
+#include "editing/selection_box.h"
+#include "editing/slider_scaler.h"
+#include "editing/team_panel.h"
+#include "editing/unit_selection.h"
+#include "tests/editing/hud_fixture.h"
+
+namespace game::test {
+namespace {
+
+class ActionBarHudTest : public HudTest {
+ protected:
+  void SetUp() override {
+    HudTest::SetUp();
+    // A bar binds its buttons when it starts: the scene's bar is built in the frame it is made, so the
+    // fixture's started one gives way to a fresh one.
+    DestroyImmediate(bar->gameObject());
+    built = BuildActionBarHud(hud.canvas, {.registry = registry, .catalogue = hud.leftPanel});
+    bar = built.bar;
+    Frames(2);
+  }
+  float BarY() const { return bar->GetComponent<RectTransform>()->anchoredPosition().y; }
+  ActionBarHud built;
+};
+
+TEST_F(ActionBarHudTest, SetsEveryReferenceOfTheBarAndItsNeighbours) {
+  EXPECT_EQ(registry->bottomLeftPanel.Get(), bar);
+  EXPECT_EQ(multi->_bottomLeftPanel.Get(), bar);
+  EXPECT_EQ(bar->selectContainer.Get(), multi);
+  EXPECT_EQ(bar->leftPanel.Get(), hud.leftPanel);
+  EXPECT_TRUE(bar->transform()->IsChildOf(hud.canvas->transform()));
+
+  using B = BottomLeftPanel;
+  for (Ref<Button> B::*field :
+       {&B::activeButton, &B::pickButton, &B::dropButton, &B::autoAttackButton, &B::autoAimButton, &B::lockButton,
+        &B::changeGravityButton, &B::flipButton, &B::resizeButton, &B::walkButton, &B::sitButton, &B::standButton,
+        &B::moveLeftButton, &B::moveRightButton, &B::duplicateButton, &B::setTeamButton, &B::greenTeam,
+        &B::yellowTeam, &B::redTeam, &B::sitInVehicleButton, &B::exitVehicleButton, &B::characterGamepadButton,
+        &B::buildGamepadButton, &B::vehiclesGamepadButton, &B::demountAllButton, &B::ungroupButton, &B::closeButton,
+        &B::dragInButton, &B::dragOutButton, &B::addLegthButton, &B::removeLegthButton, &B::motorHP})
+    EXPECT_TRUE(bar->*field);
+  for (Ref<GameObject> B::*field : {&B::animationTitle, &B::gravityGroup, &B::autoAttackGroup, &B::isDeadGroup,
+                                    &B::setTeamPanel, &B::MotorGroup, &B::arrowBottomLeftPanel})
+    EXPECT_TRUE(bar->*field);
+  EXPECT_TRUE(bar->gravitySlider && bar->autoAttackSlider && bar->hpSlider);
+  EXPECT_TRUE(bar->gravityPercent && bar->motorHorsePower && bar->autoAttackValue);
+  EXPECT_TRUE(bar->resizeScalerUpperPos);
+  ASSERT_TRUE(bar->scaler);
+  EXPECT_TRUE(bar->scaler->slider && bar->scaler->valueText);
+  EXPECT_FALSE(bar->scaler->gameObject()->activeSelf());
+  ASSERT_TRUE(bar->autoAttackRangeDisplay);
+  EXPECT_TRUE(bar->autoAttackRangeDisplay->infoImage);
+  // The first child of each team button carries its badge.
+  EXPECT_NE(bar->GetTeamSprite(Player::Team::Red), nullptr);
+  EXPECT_NE(bar->GetTeamSprite(Player::Team::Red), bar->GetTeamSprite(Player::Team::Green));
+
+  ASSERT_NE(built.teamPanel, nullptr);
+  EXPECT_TRUE(built.teamPanel->redTeamButton && built.teamPanel->yellowTeamButton && built.teamPanel->greenTeamButton);
+  EXPECT_EQ(built.teamPanel->_bottomLeftPanel.Get(), bar);
+  ASSERT_NE(built.unitSelection, nullptr);
+  EXPECT_EQ(built.unitSelection->currentSelectionBox.Get(), built.selectionBox);
+  EXPECT_FALSE(built.unitSelection->selectionCanvas->activeSelf());
+  EXPECT_EQ(built.selectionBox->_selectedContainer.Get(), multi);
+  EXPECT_EQ(built.selectionBox->sceneObjectsContainer.Get(), registry);
+  ASSERT_NE(built.scaleHandle, nullptr);
+  EXPECT_FALSE(built.scaleHandle->gameObject()->activeSelf());
+}
+
+TEST_F(ActionBarHudTest, StartsClosedAndTheCloseArrowTogglesIt) {
+  EXPECT_FLOAT_EQ(BarY(), -987.26f);
+  EXPECT_FALSE(bar->Opened());
+  // Closed, the whole panel lies below the screen and only the arrow shows.
+  Vec2 corners[4];
+  bar->transform()->Find("Panel")->gameObject()->GetComponent<RectTransform>()->GetWorldCorners(corners);
+  EXPECT_LE(corners[2].y, 0);
+  bar->closeButton->GetComponent<RectTransform>()->GetWorldCorners(corners);
+  EXPECT_GT(corners[0].y, 0);
+  Tap(CentreOf(bar->closeButton.Get()));
+  Frames(40);
+  EXPECT_TRUE(bar->Opened());
+  EXPECT_NEAR(BarY(), 0, 0.01f);
+  EXPECT_NEAR(bar->closeButton->GetComponent<RectTransform>()->anchoredPosition().y, 33.8f, 0.01f);
+  Tap(CentreOf(bar->closeButton.Get()));
+  Frames(40);
+  EXPECT_FALSE(bar->Opened());
+  EXPECT_NEAR(BarY(), -987.26f, 0.01f);
+}
+
+}  // namespace
+}  // namespace game::test

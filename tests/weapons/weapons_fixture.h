@@ -1,0 +1,69 @@
+// A small firing range over any test base: a bullet pool with a real bullet template and a gun whose
+// muzzle points along +x, in a world without gravity so shots fly straight.
+#pragma once
+#include "foundation/pools/bullet_pool.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/circle_collider2d.h"
+#include "platform/physics/physics2d.h"
+#include "platform/physics/rigidbody2d.h"
+#include "tests/support/engine_fixture.h"
+#include "weapons/bullet.h"
+#include "weapons/gunshot_weapon.h"
+
+namespace game::test {
+
+template <class Base>
+class FiringRange : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    Physics2D::SetGravity({0, 0});
+    auto* bulletTemplate = new GameObject("bullet");
+    bulletTemplate->AddComponent<Rigidbody2D>();
+    bulletTemplate->AddComponent<CircleCollider2D>()->SetRadius(0.05f);
+    bulletTemplate->AddComponent<Bullet>();
+    bulletTemplate->SetActive(false);
+    auto* pool = (new GameObject("BulletPool"))->AddComponent<BulletPool>();
+    pool->prefab = bulletTemplate;
+    bulletTemplate_ = bulletTemplate;
+  }
+  void TearDown() override {
+    Physics2D::SetGravity({0, -9.81f});
+    Base::TearDown();
+  }
+
+  // A gun at `at` with the muzzle 0.5 to the right and the point behind it 0.1 further back: bullets
+  // fly along +x at BulletSpeed × 0.1.
+  template <class Gun = GunshotWeapon>
+  Gun* MakeGun(Vec2 at = {0, 0}) {
+    auto* g = new GameObject("gun");
+    g->transform()->SetPosition(at);
+    g->AddComponent<Rigidbody2D>();
+    g->AddComponent<BoxCollider2D>()->SetSize({1, 0.3f});
+    auto* gun = g->AddComponent<Gun>();
+    gun->bulletPosition = Child(g, "muzzle", {0.5f, 0});
+    gun->bulletDirectionPosition = Child(g, "behind", {0.4f, 0});
+    gun->bulletPrefab = bulletTemplate_;
+    gun->BulletSpeed = 100;
+    gun->BulletDistance = 20;
+    gun->FireRate = 0.5f;
+    return gun;
+  }
+  static Transform* Child(GameObject* parent, const char* name, Vec2 local) {
+    auto* c = new GameObject(name);
+    c->transform()->SetParent(parent->transform(), false);
+    c->transform()->SetLocalPosition(local);
+    return c->transform();
+  }
+  // The pooled bullets now in the world.
+  static std::vector<Bullet*> Flying() { return FindObjectsOfType<Bullet>(); }
+  static void Seconds(float s) { Base::Frames(static_cast<int>(s / 0.02f + 0.5f)); }
+
+  Ref<GameObject> bulletTemplate_;
+};
+
+using FiringRangeTest = FiringRange<EngineTest>;
+
+}  // namespace game::test

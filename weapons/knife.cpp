@@ -1,0 +1,74 @@
+#include "weapons/knife.h"
+
+#include <cmath>
+
+#include "characters/balance_hip.h"
+#include "characters/player.h"
+#include "foundation/stabbing/physical_item.h"
+#include "platform/core/transform.h"
+#include "platform/physics/collision2d.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/physics/target_joint2d.h"
+#include "platform/render/sprite.h"
+#include "platform/serial/type_registry.h"
+#include "weapons/knife_shot.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(Knife);
+
+namespace {
+constexpr float kFreezeSeconds = 0.25f;
+constexpr float kHardShare = 0.3f;
+constexpr float kSoftFlesh = 0.5f;
+}  // namespace
+
+void Knife::Awake() { rb = GetComponent<Rigidbody2D>(); }
+
+Rigidbody2D* Knife::Body() {
+  if (!rb) rb = GetComponent<Rigidbody2D>();  // a body added after the knife
+  return rb.Get();
+}
+
+void Knife::ThrowKnife(float power, Vec2 direction) {
+  if (detached) return;
+  transform()->SetRotation(std::atan2(direction.y, direction.x) * Mathf::Rad2Deg);
+  StartRoutine(DisableRotation());
+  if (auto* drag = GetComponent<TargetJoint2D>()) drag->SetEnabled(false);
+  if (Rigidbody2D* body = Body()) body->AddForce(direction * power, ForceMode2D::Impulse);
+}
+
+Routine Knife::DisableRotation() {
+  if (Rigidbody2D* body = Body()) body->SetFreezeRotation(true);
+  co_await WaitForSeconds(kFreezeSeconds);
+  if (Rigidbody2D* body = rb.Get()) body->SetFreezeRotation(false);
+}
+
+void Knife::Lodged(const Stabbing& stab) {
+  PhysicalItem* victim = stab.victim.Get();
+  if (!victim) return;
+  BalanceHip* hip = victim->GetComponent<BalanceHip>();
+  if (!hip) return;
+  if (game::Player* holder = hip->player.Get(); holder && transform()->IsChildOf(holder->transform())) return;
+  if (isUsed) return;
+  float full = static_cast<float>(damage);
+  if (victim->Softness > kSoftFlesh) {
+    hip->TakeDamage(this, stab.point, full);
+    hip->StartBleed({stab.point.x, stab.point.y, 0}, full);
+  } else {
+    hip->TakeDamage(this, stab.point, full * kHardShare);
+  }
+}
+
+void Knife::OnCollisionEnter2D(const Collision2D& collision) {
+  Rigidbody2D* body = Body();
+  if (!body || body->velocity().Magnitude() <= kStrikeSpeed) return;
+  Collider2D* other = collision.collider.Get();
+  Rigidbody2D* struck = other ? other->attachedRigidbody() : nullptr;
+  if (!struck) return;
+  Vec3 at = transform()->position();
+  KnifeShot shot{this, other->ClosestPoint({at.x, at.y})};
+  struck->gameObject()->SendMessage("OnHitWithKnife", shot);
+}
+
+}  // namespace game

@@ -1,0 +1,73 @@
+// Knife: a blade weapon. It hurts a body segment it lodges in (message "Lodged" from the stabbing
+// component), sends "OnHitWithKnife" to a body it strikes fast, and can be flung.
+#pragma once
+#include <memory>
+
+#include "foundation/stabbing/stabbing.h"
+#include "platform/core/game_object.h"
+#include "platform/core/message.h"
+#include "platform/core/routine.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/render/sprite.h"
+#include "weapons/weapon.h"
+
+namespace game {
+
+class Knife : public Weapon {
+  ENGINE_MESSAGES(Knife, Weapon, MessageHandler("Lodged", &Knife::Lodged))
+
+ public:
+  // Speed of the knife's own body above which a contact counts as a strike.
+  static constexpr float kStrikeSpeed = 5;
+
+  float attackRate = 0;   // seconds the holder waits after an auto-attack swing
+  float bladeLength = 0;  // units, for the holder's reach test
+  // The object carrying the friction, fixed and slider joints of a stab.
+  Ref<GameObject> jointPrefab;
+  bool inHand = false;  // held by a character
+  int32_t damage = 20;
+  bool dieEffect = false;
+  bool immortalEffect = false;
+  bool addHealthEffect = false;
+  bool regeneratelEffect = false;
+  bool detached = false;  // the knife has come off and can no longer be thrown
+  std::shared_ptr<Sprite> weaponSprite;
+  bool isUsed = false;  // a one-shot blade already spent
+
+  // Points the knife along direction (a unit vector), keeps it from spinning for 0.25 s of game time,
+  // releases a drag's target joint on it and adds the impulse direction * power. Nothing once detached.
+  void ThrowKnife(float power, Vec2 direction);
+
+  // Damages the body segment the knife lodged in (full damage and bleeding in soft flesh, 30 % in
+  // hard), unless the segment belongs to the character holding the knife or the knife is used up.
+  virtual void Lodged(const Stabbing& stab);
+
+  void Awake() override;
+  // A strike faster than kStrikeSpeed sends "OnHitWithKnife" to the struck body's object.
+  void OnCollisionEnter2D(const Collision2D& collision) override;
+
+  template <class V>
+  void Visit(V& v) {
+    Weapon::Visit(v);
+    v("attackRate", attackRate);
+    v("bladeLength", bladeLength);
+    v("jointPrefab", jointPrefab);
+    v("inHand", inHand);
+    v("damage", damage);
+    v("dieEffect", dieEffect);
+    v("immortalEffect", immortalEffect);
+    v("addHealthEffect", addHealthEffect);
+    v("regeneratelEffect", regeneratelEffect);
+    v("detached", detached);
+    v("weaponSprite", weaponSprite);
+    v("isUsed", isUsed);
+  }
+
+ private:
+  Routine DisableRotation();
+  Rigidbody2D* Body();
+
+  Ref<Rigidbody2D> rb;
+};
+
+}  // namespace game
