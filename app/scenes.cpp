@@ -6,18 +6,36 @@
 #include "editing/bottom_left_panel.h"
 #include "editing/bottom_right_panel.h"
 #include "editing/main_menu.h"
-#include "foundation/foundation_services.h"
-#include "foundation/localization/init_language.h"
 #include "editing/menu_widgets.h"
+#include "editing/notification_pop_up.h"
 #include "editing/sandbox_editing.h"
 #include "editing/sandbox_hud.h"
 #include "editing/sandbox_world.h"
 #include "editing/settings_hud.h"
-
+#include "foundation/foundation_services.h"
+#include "foundation/localization/init_language.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/ui/canvas.h"
+#include "vehicles/build_mode.h"
+#include "weapons/water_pool.h"
 
 namespace game {
+
+namespace {
+// The sandbox's services of the weapons and vehicles code: build mode, whose notices are copies of a
+// hidden toast, and the liquid pool that clear-all empties.
+void BuildSandboxServices(Canvas* canvas) {
+  auto* services = new engine::GameObject("SandboxServices");
+  services->AddComponent<WaterPool>();
+  auto* buildMode = services->AddComponent<BuildMode>();
+  NotificationPopUp* notice = MenuWidgets::BuildNotificationPopUp(canvas);
+  notice->gameObject()->name = "BuildModeNotice";
+  notice->gameObject()->SetActive(false);
+  buildMode->notification = notice->gameObject();
+  buildMode->parentNotification = canvas->transform();
+}
+}  // namespace
 
 void RegisterScenes() {
   using engine::SceneManager;
@@ -33,6 +51,7 @@ void RegisterScenes() {
       ActionBarHud bar = BuildActionBarHud(hud.canvas, {.registry = registry, .catalogue = hud.leftPanel});
       bar.bar->rightPanel = BuildSettingsHud(hud.canvas).quickSlots;
       MenuWidgets::BuildNotificationPopUp(hud.canvas);
+      BuildSandboxServices(hud.canvas);
     }
   });
   // The engine demo: sprites, mesh, lines, particles and a UI panel (kept for the test suite).

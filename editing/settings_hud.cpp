@@ -218,14 +218,14 @@ SettingsHud BuildPauseMenu(Component* canvas) {
 
 BottomRightPanel* BuildQuickSlotPanel(Component* canvas) {
   constexpr float kButton = 110;
-  RectTransform* r = W::Rect(canvas, "BottomRightPanel", {1, 0}, {1, 0}, {1, 0}, {0, 20}, {600, 140});
+  RectTransform* r = W::Rect(canvas, "BottomRightPanel", {1, 0}, {1, 0}, {1, 0}, {0, 20}, {680, 140});
   W::Picture(r, "Sprites/HUD/Panel");
   auto* panel = r->gameObject()->AddComponent<BottomRightPanel>();
   panel->opened = true;
   panel->closeButton = W::IconButton(r, "Close", {0, 0.5f}, {48, 0}, 76, "Sprites/HUD/Arrow");
-  panel->activeButton = W::IconButton(r, "Active", {0, 0.5f}, {150, 0}, kButton, "Sprites/Settings/Power");
+  panel->activeButton = W::IconButton(r, "Active", {0, 0.5f}, {240, 0}, kButton, "Sprites/Settings/Power");
   // Shown instead of the active button, in its place.
-  panel->engineButton = W::IconButton(r, "Engine", {0, 0.5f}, {150, 0}, kButton, "Sprites/Settings/Engine");
+  panel->engineButton = W::IconButton(r, "Engine", {0, 0.5f}, {240, 0}, kButton, "Sprites/Settings/Engine");
   Image* engineLit = W::Picture(W::Rect(panel->engineButton.Get(), "Lit", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}),
                                 "Sprites/HUD/SelectedFrame", BottomLeftPanel::kHighlight);
   engineLit->raycastTarget = false;
@@ -234,9 +234,9 @@ BottomRightPanel* BuildQuickSlotPanel(Component* canvas) {
   panel->activeButton->onClick.Add([] {
     if (BottomLeftPanel* bar = Bar()) bar->ActivateButton();
   });
-  panel->editButton = W::IconButton(r, "Edit", {1, 0.5f}, {-60, 0}, 76, "Sprites/Settings/Edit");
+  panel->editButton = W::IconButton(r, "Edit", {0, 0.5f}, {136, 0}, 76, "Sprites/Settings/Edit");
 
-  RectTransform* holder = W::Rect(r, "Items", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {220, 0}, {3 * kButton + 20, kButton});
+  RectTransform* holder = W::Rect(r, "Items", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {310, 0}, {3 * kButton + 20, kButton});
   auto* row = holder->gameObject()->AddComponent<HorizontalLayoutGroup>();
   row->spacing = 10;
   panel->itemsHolder = holder->transform();

@@ -5,7 +5,7 @@ Writes under assets/Resources/UI/ActionBar/."""
 import math
 import os
 
-from png_file import write_png
+from png_file import render as render_pixels, write_png
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Resources", "UI", "ActionBar")
 SIZE = 96
@@ -142,23 +142,7 @@ TEAMS = {"TeamRed": (226, 72, 64, 255), "TeamGreen": (84, 186, 92, 255), "TeamYe
 
 def render(size, shade):
     """shade(u, v) -> RGBA or None over unit coordinates (v down), averaged over SS×SS samples."""
-    out = []
-    for py in range(size):
-        for px in range(size):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in range(SS):
-                for sx in range(SS):
-                    c = shade((px + (sx + 0.5) / SS) / size, (py + (sy + 0.5) / SS) / size)
-                    if c:
-                        a = c[3] / 255.0
-                        acc[0] += c[0] * a; acc[1] += c[1] * a; acc[2] += c[2] * a; acc[3] += a
-            a = acc[3] / (SS * SS)
-            if a <= 0:
-                out.append((0, 0, 0, 0))
-            else:
-                out.append((int(acc[0] / acc[3] + 0.5), int(acc[1] / acc[3] + 0.5), int(acc[2] / acc[3] + 0.5),
-                            int(a * 255 + 0.5)))
-    return out
+    return render_pixels(size, size, lambda x, y: shade(x / size, y / size), SS)
 
 
 def icon(shape):

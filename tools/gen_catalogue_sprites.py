@@ -5,7 +5,7 @@ Pure standard library, deterministic. Writes under assets/Resources/Sprites/."""
 import math
 import os
 
-from png_file import write_png
+from png_file import render as render_pixels, write_png
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Resources", "Sprites")
 OUTLINE = (40, 36, 48, 255)
@@ -14,24 +14,7 @@ SS = 4  # supersampling per axis
 
 def render(w, h, shade):
     """shade(x, y) -> RGBA or None, sampled SS×SS per pixel (y down, pixel units)."""
-    out = []
-    for py in range(h):
-        for px in range(w):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in range(SS):
-                for sx in range(SS):
-                    c = shade(px + (sx + 0.5) / SS, py + (sy + 0.5) / SS)
-                    if c:
-                        a = c[3] / 255.0
-                        acc[0] += c[0] * a; acc[1] += c[1] * a; acc[2] += c[2] * a; acc[3] += a
-            n = SS * SS
-            a = acc[3] / n
-            if a <= 0:
-                out.append((0, 0, 0, 0))
-            else:
-                out.append((int(acc[0] / acc[3] + 0.5), int(acc[1] / acc[3] + 0.5), int(acc[2] / acc[3] + 0.5),
-                            int(a * 255 + 0.5)))
-    return out
+    return render_pixels(w, h, shade, SS)
 
 
 def rounded_box(x, y, x0, y0, x1, y1, r):

@@ -8,7 +8,7 @@ import math
 import os
 import sys
 
-from png_file import write_png
+from png_file import render as render_pixels, write_png
 
 W, H = 96, 64
 SS = 3  # supersampling per axis
@@ -26,23 +26,11 @@ SAFFRON = (255, 153, 51)
 
 
 def render(width, height, shade):
-    """shade(u, v) -> (r, g, b, a) at a point in 0..1 units; averaged over SS×SS samples per pixel."""
-    out = []
-    for y in range(height):
-        for x in range(width):
-            acc = [0, 0, 0, 0]
-            for sy in range(SS):
-                for sx in range(SS):
-                    c = shade((x + (sx + 0.5) / SS) / width, (y + (sy + 0.5) / SS) / height)
-                    a = c[3] if len(c) > 3 else 255
-                    for i in range(3):
-                        acc[i] += c[i] * a
-                    acc[3] += a
-            n = SS * SS
-            alpha = acc[3] / n
-            out.append(tuple(int(round(acc[i] / acc[3])) if acc[3] else 0 for i in range(3)) +
-                       (int(round(alpha)),))
-    return out
+    """shade(u, v) -> (r, g, b[, a]) at a point in 0..1 units; averaged over SS×SS samples per pixel."""
+    def at(x, y):
+        c = shade(x / width, y / height)
+        return c if len(c) > 3 else tuple(c) + (255,)
+    return render_pixels(width, height, at, SS)
 
 
 # ---- shapes (u right, v down, in flag units) ----

@@ -1,4 +1,4 @@
-"""Writes RGBA pixels as a PNG file (standard library only), for the sprite generators."""
+"""Renders and writes RGBA pixels as PNG files (standard library only), for the sprite generators."""
 import os
 import struct
 import zlib
@@ -23,3 +23,28 @@ def write_png(path, width, height, pixels):
         os.makedirs(folder, exist_ok=True)
     with open(path, "wb") as f:
         f.write(png)
+
+
+def render(width, height, shade, ss):
+    """shade(x, y) -> (r, g, b, a) or None at a point in pixel units (y down); each pixel averages
+    ss×ss samples, colours weighted by their alpha. Returns width*height tuples, top row first."""
+    out = []
+    n = ss * ss
+    for py in range(height):
+        for px in range(width):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sy in range(ss):
+                for sx in range(ss):
+                    c = shade(px + (sx + 0.5) / ss, py + (sy + 0.5) / ss)
+                    if c:
+                        a = c[3] / 255.0
+                        acc[0] += c[0] * a
+                        acc[1] += c[1] * a
+                        acc[2] += c[2] * a
+                        acc[3] += a
+            if acc[3] <= 0:
+                out.append((0, 0, 0, 0))
+            else:
+                out.append((int(acc[0] / acc[3] + 0.5), int(acc[1] / acc[3] + 0.5), int(acc[2] / acc[3] + 0.5),
+                            int(acc[3] / n * 255 + 0.5)))
+    return out

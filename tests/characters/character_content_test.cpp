@@ -72,17 +72,31 @@ TEST_F(RagdollTest, WaterHoldsTheCharacterWithItsTargetJoint) {
   EXPECT_FALSE(water->targetJoint->enabled());
 }
 
-// A laser marks the segment bleeding for 6 s each time it enters; every second entry leaves a drip,
-// tinted with the segment's blood colour.
-TEST_F(CharacterTest, LaserMakesTheSegmentBleedOnEverySecondTouch) {
-  TestCharacter t = ReadyCharacter();
-  BalanceHip* hip = t.hips[2];
+// Gives the segment a bleeding template whose drip carries the BloodBleed marker; returns the drip.
+GameObject* GiveBleedTemplate(BalanceHip* hip) {
   auto* bleed = new GameObject("Bleed");
   bleed->transform()->SetPosition({50, 50});
   auto* drip = new GameObject("Drip");
   drip->transform()->SetParent(bleed->transform(), false);
   drip->AddComponent<BloodBleed>()->_renderer = drip->AddComponent<ParticleSystemRenderer>();
   hip->bloodBleed = bleed;
+  return drip;
+}
+
+// The drip of a bleeding copy (any BloodBleed but the template's), or nullptr.
+BloodBleed* BleedCopy(const GameObject* templateDrip) {
+  BloodBleed* copy = nullptr;
+  for (BloodBleed* b : FindObjectsOfType<BloodBleed>())
+    if (b->gameObject() != templateDrip) copy = b;
+  return copy;
+}
+
+// A laser marks the segment bleeding for 6 s each time it enters; every second entry leaves a drip,
+// tinted with the segment's blood colour.
+TEST_F(CharacterTest, LaserMakesTheSegmentBleedOnEverySecondTouch) {
+  TestCharacter t = ReadyCharacter();
+  BalanceHip* hip = t.hips[2];
+  GameObject* drip = GiveBleedTemplate(hip);
   hip->bloodColor = {0, 0.5f, 1, 1};
   auto touch = [&] {
     auto* laser = new GameObject("Beam");
@@ -107,9 +121,7 @@ TEST_F(CharacterTest, LaserMakesTheSegmentBleedOnEverySecondTouch) {
   touch();
   ASSERT_EQ(drips(), 1u);
   EXPECT_EQ(hip->instantiatedBleed, 2);
-  BloodBleed* copy = nullptr;
-  for (BloodBleed* b : FindObjectsOfType<BloodBleed>())
-    if (b->gameObject() != drip) copy = b;
+  BloodBleed* copy = BleedCopy(drip);
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->_renderer->material()->GetColor("_Color"), hip->bloodColor);
   EXPECT_FLOAT_EQ(copy->transform()->parent()->localScale().y, 2);
@@ -118,18 +130,11 @@ TEST_F(CharacterTest, LaserMakesTheSegmentBleedOnEverySecondTouch) {
 TEST_F(CharacterTest, AShotMakesTheSegmentBleedInItsBloodColour) {
   TestCharacter t = ReadyCharacter();
   BalanceHip* hip = t.hips[2];
-  auto* bleed = new GameObject("Bleed");
-  bleed->transform()->SetPosition({50, 50});
-  auto* drip = new GameObject("Drip");
-  drip->transform()->SetParent(bleed->transform(), false);
-  drip->AddComponent<BloodBleed>()->_renderer = drip->AddComponent<ParticleSystemRenderer>();
-  hip->bloodBleed = bleed;
+  GameObject* drip = GiveBleedTemplate(hip);
   hip->bloodColor = {0.2f, 0.9f, 0.1f, 1};
   Vec3 at = hip->transform()->position();
   hip->SendMessage("Shot", Shot{{0, 1}, {at.x, at.y}, 40, {}});
-  BloodBleed* copy = nullptr;
-  for (BloodBleed* b : FindObjectsOfType<BloodBleed>())
-    if (b->gameObject() != drip) copy = b;
+  BloodBleed* copy = BleedCopy(drip);
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->_renderer->material()->GetColor("_Color"), hip->bloodColor);
 }

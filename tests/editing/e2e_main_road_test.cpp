@@ -1,26 +1,17 @@
 // End to end: the real game binary, headless, driven by an input script from the main menu into the
 // sandbox; the state dump at exit shows the crate spawned, dragged and selected.
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <string>
+#include <optional>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "tests/support/sandbox_run.h"
 
 namespace game::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The sandbox binary beside the test binary's folder (build/tests/game_tests → build/sandbox).
-fs::path SandboxBinary() {
-  std::error_code ec;
-  fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::path{} : self.parent_path().parent_path() / "sandbox";
-}
 
 const nlohmann::json* FindObject(const nlohmann::json& objects, const std::string& name) {
   for (const nlohmann::json& o : objects) {
@@ -36,20 +27,11 @@ TEST(EndToEnd, MenuToSandboxSpawnDragAndDoubleTapSelectsTheCrate) {
   if (exe.empty() || !fs::exists(exe)) GTEST_SKIP() << "no sandbox binary at " << exe;
   fs::path script = fs::path(__FILE__).parent_path() / "e2e_main_road.txt";
   ASSERT_TRUE(fs::exists(script)) << script;
-  fs::path dir = fs::temp_directory_path() / ("e2e_main_road_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  fs::path dump = dir / "dump.json";
-
-  std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + exe.string() +
-                        "' --headless --fixed-frame-time 0.02 --frames 400 --window 1280x720 --scene 1 --script '" +
-                        script.string() + "' --data-dir '" + (dir / "data").string() + "' --dump-state '" +
-                        dump.string() + "' > '" + (dir / "log.txt").string() + "' 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << "see " << dir / "log.txt";
-
-  std::ifstream in(dump);
-  nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
-  ASSERT_FALSE(state.is_discarded()) << dump;
+  SandboxRun run("e2e_main_road");
+  ASSERT_EQ(run.Play(exe, script, 400), 0) << "see " << run.Log();
+  std::optional<nlohmann::json> dumped = run.State();
+  ASSERT_TRUE(dumped) << run.Dump();
+  const nlohmann::json& state = *dumped;
   EXPECT_EQ(state.value("scene", -1), 2);
   ASSERT_TRUE(state.contains("registry"));
   const nlohmann::json& registry = state["registry"];
@@ -67,7 +49,6 @@ TEST(EndToEnd, MenuToSandboxSpawnDragAndDoubleTapSelectsTheCrate) {
   EXPECT_GT(x, 6.5f);
   EXPECT_LT(x, 9.5f);
   EXPECT_NEAR(y, -1.4f, 0.3f);
-  fs::remove_all(dir);
 }
 
 }  // namespace

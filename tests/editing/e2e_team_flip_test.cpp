@@ -1,48 +1,30 @@
 // End to end: the real game binary, headless, driven by an input script from the main menu into the
 // sandbox; three characters from the catalogue are box-selected, put into the red team and flipped.
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <string>
+#include <optional>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "tests/support/sandbox_run.h"
 
 namespace game::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The sandbox binary beside the test binary's folder (build/tests/game_tests → build/sandbox).
-fs::path SandboxBinary() {
-  std::error_code ec;
-  fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::path{} : self.parent_path().parent_path() / "sandbox";
-}
-
 TEST(EndToEnd, BoxSelectedCharactersJoinTheRedTeamAndFlip) {
   fs::path exe = SandboxBinary();
   if (exe.empty() || !fs::exists(exe)) GTEST_SKIP() << "no sandbox binary at " << exe;
   fs::path script = fs::path(__FILE__).parent_path().parent_path() / "app" / "scripts" / "team_flip_box_select.txt";
   ASSERT_TRUE(fs::exists(script)) << script;
-  fs::path dir = fs::temp_directory_path() / ("e2e_team_flip_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  fs::path dump = dir / "dump.json";
-
-  std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + exe.string() +
-                        "' --headless --fixed-frame-time 0.02 --frames 760 --window 1280x720 --scene 1 --script '" +
-                        script.string() + "' --data-dir '" + (dir / "data").string() + "' --dump-state '" +
-                        dump.string() + "' > '" + (dir / "log.txt").string() + "' 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << "see " << dir / "log.txt";
-
-  std::ifstream in(dump);
-  nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
-  ASSERT_FALSE(state.is_discarded()) << dump;
+  SandboxRun run("e2e_team_flip");
+  ASSERT_EQ(run.Play(exe, script, 760), 0) << "see " << run.Log();
+  std::optional<nlohmann::json> dumped = run.State();
+  ASSERT_TRUE(dumped) << run.Dump();
+  const nlohmann::json& state = *dumped;
   EXPECT_EQ(state.value("scene", -1), 2);
-  ASSERT_TRUE(state.contains("teams")) << dump;
+  ASSERT_TRUE(state.contains("teams")) << run.Dump();
   const nlohmann::json& teams = state["teams"];
   ASSERT_EQ(teams["characters"].size(), 3u) << teams.dump();
   for (const nlohmann::json& character : teams["characters"]) {
@@ -52,7 +34,6 @@ TEST(EndToEnd, BoxSelectedCharactersJoinTheRedTeamAndFlip) {
   EXPECT_EQ(teams["red"].size(), 3u) << teams.dump();
   EXPECT_TRUE(teams["green"].empty());
   EXPECT_TRUE(teams["yellow"].empty());
-  fs::remove_all(dir);
 }
 
 }  // namespace

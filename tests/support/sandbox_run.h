@@ -1,0 +1,60 @@
+// Runs the real game binary headless with an input script and reads back its state dump.
+#pragma once
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace game::test {
+
+// The sandbox binary beside the test binary's folder (build/tests/game_tests → build/sandbox), or an
+// empty path.
+inline std::filesystem::path SandboxBinary() {
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path{} : self.parent_path().parent_path() / "sandbox";
+}
+
+// A scratch folder per run, holding the data folder, the log and the state dump.
+struct SandboxRun {
+  explicit SandboxRun(const std::string& name)
+      : dir(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  // Kept after a failure, for its log.
+  ~SandboxRun() {
+    if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
+  }
+
+  std::filesystem::path Log() const { return dir / "log.txt"; }
+  std::filesystem::path Dump() const { return dir / "dump.json"; }
+
+  // Plays the script from the main menu for the given frames at 1280×720; the binary's exit status.
+  int Play(const std::filesystem::path& exe, const std::filesystem::path& script, int frames) const {
+    std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + exe.string() +
+                          "' --headless --fixed-frame-time 0.02 --frames " + std::to_string(frames) +
+                          " --window 1280x720 --scene 1 --script '" + script.string() + "' --data-dir '" +
+                          (dir / "data").string() + "' --dump-state '" + Dump().string() + "' > '" +
+                          Log().string() + "' 2>&1";
+    return std::system(command.c_str());
+  }
+
+  // The state dump, or nullopt when it is missing or malformed.
+  std::optional<nlohmann::json> State() const {
+    std::ifstream in(Dump());
+    nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+    if (state.is_discarded()) return std::nullopt;
+    return state;
+  }
+
+  std::filesystem::path dir;
+};
+
+}  // namespace game::test
