@@ -1,6 +1,7 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -21,8 +22,11 @@ struct PendingDestroy {
   ObjectHandle handle;
   float until;
 };
+using Systems = std::vector<System>;
 struct LoopState {
-  std::vector<System> systems;
+  // Replaced, never changed in place: a pass keeps the list it started with, so a system may add or
+  // remove systems while it runs.
+  std::shared_ptr<const Systems> systems = std::make_shared<const Systems>();
   int nextToken = 1;
   std::vector<Ref<Component>> pendingStarts;
   std::vector<PendingDestroy> destroyQueue;
@@ -34,22 +38,25 @@ LoopState& L() {
 }
 
 void RunSystems(EnginePhase phase) {
-  auto systems = L().systems;  // a system may add or remove systems
-  for (auto& s : systems)
+  std::shared_ptr<const Systems> systems = L().systems;
+  for (const System& s : *systems)
     if (s.phase == phase) s.fn();
 }
 }  // namespace
 
 int Engine::AddSystem(EnginePhase phase, std::function<void()> fn, int order) {
   int token = L().nextToken++;
-  auto& v = L().systems;
-  auto it = std::find_if(v.begin(), v.end(), [order](const System& s) { return s.order > order; });
-  v.insert(it, System{token, phase, order, std::move(fn)});
+  auto v = std::make_shared<Systems>(*L().systems);
+  auto it = std::find_if(v->begin(), v->end(), [order](const System& s) { return s.order > order; });
+  v->insert(it, System{token, phase, order, std::move(fn)});
+  L().systems = std::move(v);
   return token;
 }
 
 void Engine::RemoveSystem(int token) {
-  std::erase_if(L().systems, [token](const System& s) { return s.token == token; });
+  auto v = std::make_shared<Systems>(*L().systems);
+  std::erase_if(*v, [token](const System& s) { return s.token == token; });
+  L().systems = std::move(v);
 }
 
 void Engine::QueueStart(Component* c) {

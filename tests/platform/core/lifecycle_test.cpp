@@ -176,3 +176,20 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndCatchUpLimit) {
   EXPECT_EQ(steps, 5 + 16);
   EXPECT_NEAR(Time::unscaledTime, 5.2f, 1e-4);
 }
+
+TEST_F(LifecycleTest, ASystemMayAddAndRemoveSystemsWhileItRuns) {
+  int selfRuns = 0, addedRuns = 0;
+  int self = 0, added = 0;
+  self = Engine::AddSystem(EnginePhase::FrameEnd, [&] {
+    ++selfRuns;
+    Engine::RemoveSystem(self);
+    added = Engine::AddSystem(EnginePhase::FrameEnd, [&] { ++addedRuns; }, 1000);
+  });
+  Engine::Tick(0.02f);
+  EXPECT_EQ(selfRuns, 1);
+  EXPECT_EQ(addedRuns, 0);  // joins from the next pass
+  Engine::Tick(0.02f);
+  EXPECT_EQ(selfRuns, 1);
+  EXPECT_EQ(addedRuns, 1);
+  Engine::RemoveSystem(added);
+}
