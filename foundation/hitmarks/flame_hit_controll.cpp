@@ -9,16 +9,12 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(FlameHitControll);
 
-void FlameHitControll::OnEnable() { blood = GetComponent<ParticleSystem>(); }
-
-void FlameHitControll::OnDisable() { ClearParticles(blood); }
-
 void FlameHitControll::OnParticleCollision(GameObject* other) {
   if (!other) return;
   if (Weapon* w = weapon.Get())
     if (game::Player* holder = w->Player.Get(); holder && other->transform()->IsChildOf(holder->transform())) return;
   Vec2 p;
-  if (!FirstHitPoint(blood, other, p)) return;
+  if (!FirstHitPoint(other, p)) return;
   float s = Random::Range(0.5f, 3.f);
   float angle = Random::Range(0.f, 180.f);
   MakeMark(bloodPrefab, p, angle, s, other->transform(), 4);

@@ -12,8 +12,6 @@ class FlameHitControll : public ParticleHitMarks {
   // The weapon whose flame this is.
   Ref<Weapon> weapon;
 
-  void OnEnable() override;
-  void OnDisable() override;
   void OnParticleCollision(GameObject* other) override;
 
   template <class V>
@@ -22,9 +20,6 @@ class FlameHitControll : public ParticleHitMarks {
     v("bloodPrefab", bloodPrefab);
     v("weapon", weapon);
   }
-
- private:
-  Ref<ParticleSystem> blood;
 };
 
 }  // namespace game

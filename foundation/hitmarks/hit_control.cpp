@@ -8,13 +8,9 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(HitControl);
 
-void HitControl::OnEnable() { blood = GetComponent<ParticleSystem>(); }
-
-void HitControl::OnDisable() { ClearParticles(blood); }
-
 void HitControl::OnParticleCollision(GameObject* other) {
   Vec2 p;
-  if (!FirstHitPoint(blood, other, p)) return;
+  if (!FirstHitPoint(other, p)) return;
   float s = Random::Range(0.5f, 3.f);
   float angle = Random::Range(0.f, 180.f);
   MakeMark(bloodPrefab, p, angle, s, nullptr, 10);

@@ -9,8 +9,6 @@ class HitControl : public ParticleHitMarks {
   Ref<GameObject> bloodPrefab;
   Ref<GameObject> bloodOne;
 
-  void OnEnable() override;
-  void OnDisable() override;
   void OnParticleCollision(GameObject* other) override;
 
   template <class V>
@@ -21,7 +19,6 @@ class HitControl : public ParticleHitMarks {
   }
 
  private:
-  Ref<ParticleSystem> blood;
   int instantiated = 0;
 };
 

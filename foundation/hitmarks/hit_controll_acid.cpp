@@ -11,10 +11,6 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(HitControllAcid);
 
-void HitControllAcid::OnEnable() { acid = GetComponent<ParticleSystem>(); }
-
-void HitControllAcid::OnDisable() { ClearParticles(acid); }
-
 void HitControllAcid::OnParticleCollision(GameObject* other) {
   if (!other) return;
   if (auto* pool = other->GetComponent<Acid>()) Destroy(pool->gameObject());
@@ -23,7 +19,7 @@ void HitControllAcid::OnParticleCollision(GameObject* other) {
     return;
   }
   Vec2 p;
-  if (!FirstHitPoint(acid, other, p)) return;
+  if (!FirstHitPoint(other, p)) return;
   float s = Random::Range(0.5f, 3.f);
   float angle = Random::Range(0.f, 180.f);
   MakeMark(acidPrefab, p, angle, s, nullptr, 15);

@@ -10,8 +10,6 @@ class HitControllAcid : public ParticleHitMarks {
   Ref<GameObject> acidPrefab;
   Ref<GameObject> acidOne;
 
-  void OnEnable() override;
-  void OnDisable() override;
   void OnParticleCollision(GameObject* other) override;
 
   template <class V>
@@ -20,9 +18,6 @@ class HitControllAcid : public ParticleHitMarks {
     v("acidPrefab", acidPrefab);
     v("acidOne", acidOne);
   }
-
- private:
-  Ref<ParticleSystem> acid;
 };
 
 }  // namespace game

@@ -10,7 +10,8 @@ Color ParticleHitMarks::MarkColor() const {
   return {bloodColor.r, bloodColor.g, bloodColor.b, (useAlpha ? 3.f : 30.f) / 255.f};
 }
 
-bool ParticleHitMarks::FirstHitPoint(const ParticleSystem* system, GameObject* other, Vec2& point) {
+bool ParticleHitMarks::FirstHitPoint(GameObject* other, Vec2& point) {
+  const ParticleSystem* system = spray.Get();
   if (!system || !other || system->GetCollisionEvents(other, collisionEvents) == 0) return false;
   point = collisionEvents.front().intersection;
   return true;
@@ -33,8 +34,10 @@ void ParticleHitMarks::ShowSecondary(GameObject* effect, float lifetime) {
   Destroy(effect, lifetime);
 }
 
-void ParticleHitMarks::ClearParticles(ParticleSystem* system) {
-  if (system) system->Clear();
+void ParticleHitMarks::OnEnable() { spray = GetComponent<ParticleSystem>(); }
+
+void ParticleHitMarks::OnDisable() {
+  if (ParticleSystem* system = spray.Get()) system->Clear();
 }
 
 }  // namespace game

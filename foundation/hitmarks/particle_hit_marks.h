@@ -26,17 +26,22 @@ class ParticleHitMarks : public Behaviour {
   }
 
  protected:
-  // The first hit point of the system's particles on other; false when there is none.
-  bool FirstHitPoint(const ParticleSystem* system, GameObject* other, Vec2& point);
   // A copy of the template at the point, turned by angle and scaled by s, tinted with the mark colour,
   // destroyed after lifetime seconds.
   GameObject* MakeMark(const GameObject* prefab, Vec2 point, float angle, float s, Transform* parent, float lifetime);
   // Tints the start colour of a secondary effect's particles and destroys it after lifetime seconds.
   void ShowSecondary(GameObject* effect, float lifetime);
-  // Clears the live particles of the system when the component is disabled.
-  static void ClearParticles(ParticleSystem* system);
+  // The first hit point of the spray's particles on other; false when there is none.
+  bool FirstHitPoint(GameObject* other, Vec2& point);
+
+  // Takes the particle system of the object.
+  void OnEnable() override;
+  // Clears the spray's live particles.
+  void OnDisable() override;
 
   std::vector<ParticleCollisionEvent> collisionEvents;
+  // The particle system whose hits leave the marks.
+  Ref<ParticleSystem> spray;
 };
 
 }  // namespace game
