@@ -129,12 +129,13 @@ std::vector<Line> BreakLines(std::vector<Piece> pieces, const TextLayoutParams& 
       std::vector<Piece> rest(pieces.begin() + i + 1, pieces.end());
       SplitToFit(p, wrap, rest);
       pieces.resize(i + 1);
-      pieces.insert(pieces.end(), rest.begin(), rest.end());
+      pieces.insert(pieces.end(), rest.begin(), rest.end());  // may reallocate: p is stale from here
     }
-    line->width += p.width;
-    line->height = std::max(line->height, p.height);
-    line->ascent = std::max(line->ascent, p.ascent);
-    line->pieces.push_back(pieces[i]);
+    const Piece& placed = pieces[i];
+    line->width += placed.width;
+    line->height = std::max(line->height, placed.height);
+    line->ascent = std::max(line->ascent, placed.ascent);
+    line->pieces.push_back(placed);
   }
   if (lines.back().pieces.empty() && lines.size() > 1 && lines.back().height == 0) lines.pop_back();
   // Right-to-left lines show their pieces in reverse order; each piece is shaped in its own direction.
