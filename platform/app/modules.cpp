@@ -6,6 +6,7 @@
 #include "platform/audio/internal/audio_device.h"
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
+#include "platform/physics/layer_table.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_system.h"
 #include "platform/serial/resource.h"
@@ -17,6 +18,7 @@ namespace engine {
 
 void InitPlatformModules(SDL_Window* window) {
   if (!Options::Current().dataDir.empty()) SaveStore::SetDataFolder(Options::Current().dataDir);
+  LayerTable::LoadProject();
   StateDump::Install();
   RenderDevice::Init(window, Options::Current().windowWidth, Options::Current().windowHeight);
   RenderSystem::Start();

@@ -5,15 +5,7 @@
 namespace engine {
 namespace {
 std::array<std::string, LayerMask::kCount>& Names() {
-  static std::array<std::string, LayerMask::kCount> names = [] {
-    std::array<std::string, LayerMask::kCount> n;
-    n[0] = "Default";
-    n[1] = "TransparentFX";
-    n[2] = "Ignore Raycast";
-    n[4] = "Water";
-    n[5] = "UI";
-    return n;
-  }();
+  static std::array<std::string, LayerMask::kCount> names = LayerMask::BuiltInNames();
   return names;
 }
 std::vector<std::string>& Sorting() {
@@ -38,6 +30,19 @@ uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
   for (auto n : names)
     if (int l = NameToLayer(n); l >= 0) mask |= 1u << l;
   return mask;
+}
+
+const std::array<std::string, LayerMask::kCount>& LayerMask::BuiltInNames() {
+  static const std::array<std::string, kCount> names = [] {
+    std::array<std::string, kCount> n;
+    n[0] = "Default";
+    n[1] = "TransparentFX";
+    n[2] = "Ignore Raycast";
+    n[4] = "Water";
+    n[5] = "UI";
+    return n;
+  }();
+  return names;
 }
 
 void LayerMask::SetLayerName(int layer, std::string name) {

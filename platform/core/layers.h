@@ -18,6 +18,9 @@ class LayerMask {
   // Bit mask of the named layers; unknown names are skipped.
   static uint32_t GetMask(std::initializer_list<std::string_view> names);
   static void SetLayerName(int layer, std::string name);
+  // The engine's own layers (Default 0, TransparentFX 1, Ignore Raycast 2, Water 4, UI 5), named until
+  // the project's layer table (platform/physics/layer_table.h) is applied.
+  static const std::array<std::string, kCount>& BuiltInNames();
   static constexpr uint32_t kAll = 0xffffffffu;
 };
 

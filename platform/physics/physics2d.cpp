@@ -164,13 +164,34 @@ bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
 
 uint32_t Physics2D::GetLayerCollisionMask(int layer) {
   PhysicsWorld* w = PhysicsWorld::Current();
-  return w ? w->LayerMaskOf(layer) : kAllLayers;
+  return w ? w->LayerMaskOf(layer) : DefaultLayerCollisionMatrix()[static_cast<size_t>(layer) & 31];
 }
 
 void Physics2D::SetLayerCollisionMask(int layer, uint32_t mask) {
   if (layer < 0 || layer > 31) return;
   for (int other = 0; other < 32; ++other) IgnoreLayerCollision(layer, other, !((mask >> other) & 1u));
 }
+
+namespace {
+std::array<uint32_t, 32>& DefaultMatrix() {
+  static std::array<uint32_t, 32> masks = [] {
+    std::array<uint32_t, 32> m;
+    m.fill(Physics2D::kAllLayers);
+    return m;
+  }();
+  return masks;
+}
+}  // namespace
+
+void Physics2D::SetDefaultLayerCollisionMatrix(const std::array<uint32_t, 32>& masks) {
+  DefaultMatrix() = masks;
+  if (PhysicsWorld* w = PhysicsWorld::Current()) {
+    for (int layer = 0; layer < 32; ++layer) w->LayerMaskOf(layer) = masks[layer];
+    w->RefilterAll();
+  }
+}
+
+const std::array<uint32_t, 32>& Physics2D::DefaultLayerCollisionMatrix() { return DefaultMatrix(); }
 
 // ---- rays ----
 

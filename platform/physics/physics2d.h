@@ -2,6 +2,7 @@
 // (plus colliders created since). Results come in a defined order: casts by distance, overlaps by
 // collider creation order. Do not keep raw pointers from results across frames; use Ref<Collider2D>.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -51,11 +52,15 @@ class Physics2D {
   // Two colliders stop (or resume) colliding; existing contacts are re-filtered in the next step.
   static void IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore = true);
   static bool GetIgnoreCollision(const Collider2D* a, const Collider2D* b);
-  // The layer collision matrix (symmetric, all on by default).
+  // The live world's layer collision matrix (symmetric); a new world starts from the default below.
   static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layer1, int layer2);
   static uint32_t GetLayerCollisionMask(int layer);
   static void SetLayerCollisionMask(int layer, uint32_t mask);
+  // The matrix a world starts from (one mask per layer, all on unless the layer table says otherwise);
+  // setting it also replaces the live world's matrix.
+  static void SetDefaultLayerCollisionMatrix(const std::array<uint32_t, 32>& masks);
+  static const std::array<uint32_t, 32>& DefaultLayerCollisionMatrix();
 
   // ---- ray and circle casts (distance in metres; infinity for unlimited) ----
   static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = Mathf::Infinity,

@@ -2,7 +2,6 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/layers.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/slider.h"
 #include "services/interactive_tutorial.h"
@@ -120,7 +119,6 @@ struct ForceCase {
 class DragForces : public DragCustomTest, public ::testing::WithParamInterface<ForceCase> {};
 
 TEST_P(DragForces, PullWithTheForceOfTheirKind) {
-  LayerMask::SetLayerName(12, "Vehicle");
   auto* g = new GameObject("held");
   g->AddComponent<Rigidbody2D>()->SetGravityScale(0);
   g->AddComponent<BoxCollider2D>();
@@ -130,7 +128,6 @@ TEST_P(DragForces, PullWithTheForceOfTheirKind) {
   ASSERT_NE(dragger->targetJoint(), nullptr);
   EXPECT_FLOAT_EQ(dragger->targetJoint()->maxForce(), GetParam().force);
   Release(ScreenOf({0, 0}));
-  LayerMask::SetLayerName(12, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 #include "platform/core/time.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/joint2d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/physics/rigidbody2d.h"
 
 namespace engine::physics {
@@ -92,7 +93,7 @@ PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, -9.81f)) {
   world_.SetDestructionListener(this);
   b2BodyDef def;
   ground_ = world_.CreateBody(&def);
-  layerMasks_.fill(0xffffffffu);
+  layerMasks_ = Physics2D::DefaultLayerCollisionMatrix();
   bodies_.reserve(256);
   events_.reserve(64);
   stays_.reserve(64);
