@@ -4,24 +4,16 @@
 #include <string>
 
 #include "platform/core/component.h"
-#include "platform/tween/animation_curve.h"
+#include "platform/tween/transform_curves.h"
 
 namespace engine {
 
-struct AnimationClip {
+struct AnimationClip : TransformCurves {
   std::string name;
-  AnimationCurve positionX, positionY, rotation, scaleX, scaleY;
-
-  // Time of the last key over all curves, in seconds.
-  float length() const;
 
   template <class V> void Visit(V& v) {
     v("name", name);
-    v("positionX", positionX);
-    v("positionY", positionY);
-    v("rotation", rotation);
-    v("scaleX", scaleX);
-    v("scaleY", scaleY);
+    TransformCurves::Visit(v);
   }
 };
 
@@ -44,8 +36,6 @@ class Animation : public Behaviour {
   }
 
  private:
-  void Sample(float t);
-
   float time_ = 0;
   bool playing_ = false;
 };
