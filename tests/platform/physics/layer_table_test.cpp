@@ -112,6 +112,22 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedTables,
                                            DamagedCase{"LayersNotAList", R"({"layers": {"8": "Bone"}})"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(LayerTableTest, AMissingFileLeavesTheBuiltInLayers) {
+  std::string root = Resources::Root();
+  Resources::SetRoot(::testing::TempDir() + "no-such-resources");
+  {
+    LogCapture log;
+    LayerTable::LoadProject();
+    EXPECT_TRUE(log.Contains("Layers.json not found"));
+  }
+  EXPECT_EQ(LayerMask::NameToLayer("Bone"), -1);
+  EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+  EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(10, 10));
+  Resources::SetRoot(root);
+  LayerTable::LoadProject();  // the project's table for the tests that follow
+  EXPECT_EQ(LayerMask::NameToLayer("Bone"), 8);
+}
+
 TEST_F(LayerTableTest, BadEntriesAreSkippedAndTheRestKept) {
   LogCapture log;
   LayerTable t = LayerTable::Parse(R"({
