@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/anim/animator.h"
+#include "platform/anim/two_bone_ik2d.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
@@ -163,6 +165,45 @@ void Particles() {
   bs->shape.rotation = 160;
   bs->Simulate(0.35f);
 }
+// A bone drawn as a thin bar from its origin along local x.
+Transform* Bone(const char* name, Transform* parent, Vec2 local, float length, const std::shared_ptr<Sprite>& bar) {
+  auto* g = new GameObject(name);
+  g->transform()->SetParent(parent, false);
+  g->transform()->SetLocalPosition(local);
+  SpriteRenderer* look = AddSprite("Look", bar, {0, 0}, 1);
+  look->transform()->SetParent(g->transform(), false);
+  look->transform()->SetLocalPosition({length / 2, 0});
+  look->transform()->SetLocalScale({length, 0.22f, 1});
+  return g->transform();
+}
+
+void Arm() {
+  // A two-bone arm follows a ball that an animator sweeps in and out of its reach.
+  auto* target = AddSprite("Arm Target", DiscSprite({250, 210, 60, 255}), {0, 0}, 2);
+  target->transform()->SetLocalScale({0.4f, 0.4f, 1});
+  AnimatorTrack sweep;
+  sweep.positionX = AnimationCurve({{0, 3.2f}, {1.5f, 6.5f}, {3, 4.2f}, {4, 3.2f}});
+  sweep.positionY = AnimationCurve({{0, 4.2f}, {1.5f, 3.6f}, {3, 2.6f}, {4, 4.2f}});
+  auto* animator = target->gameObject()->AddComponent<Animator>();
+  animator->states = {AnimatorState{.name = "Sweep", .tracks = {sweep}, .loop = true}};
+  animator->defaultState = "Sweep";
+
+  auto bar = CrateSprite({120, 200, 150, 255});
+  auto* shoulder = AddSprite("Shoulder", DiscSprite({120, 200, 150, 255}), {2, 3.4f}, 2);
+  shoulder->transform()->SetLocalScale({0.5f, 0.5f, 1});
+  auto* arm = new GameObject("Arm");
+  arm->transform()->SetPosition({2, 3.4f});
+  Transform* upper = Bone("Upper Arm", arm->transform(), {0, 0}, 1.4f, bar);
+  Transform* lower = Bone("Forearm", upper, {1.4f, 0}, 1.2f, bar);
+  auto* hand = new GameObject("Hand");
+  hand->transform()->SetParent(lower, false);
+  hand->transform()->SetLocalPosition({1.2f, 0});
+  auto* ik = arm->AddComponent<TwoBoneIK2D>();
+  ik->target = target->transform();
+  ik->upperBone = upper;
+  ik->lowerBone = lower;
+  ik->effector = hand->transform();
+}
 }  // namespace
 
 void BuildRenderDemo() {
@@ -176,6 +217,7 @@ void BuildRenderDemo() {
   HexagonMesh();
   Lines();
   Particles();
+  Arm();
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// The rendering demo scene: sprites, sorting, materials, a mask, a mesh, lines and particles.
+// The rendering demo scene: sprites, sorting, materials, a mask, a mesh, lines, particles and an
+// animated target that a two-bone arm reaches for.
 #pragma once
 
 namespace game {
