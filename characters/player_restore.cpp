@@ -6,6 +6,7 @@
 #include "characters/balance_hip.h"
 #include "characters/health_bar.h"
 #include "characters/player.h"
+#include "editing/bottom_left_panel.h"
 #include "editing/scene_objects_container.h"
 #include "editing/selectable_item_player.h"
 #include "foundation/audio/velocity_play_audio_player.h"
@@ -62,10 +63,16 @@ Routine Player::StartUp() {
   magicClothes = std::max(magicClothes, 0);
   co_await NextFrame();
 
-  // Back into the saved team through the selection component, as the action bar's team command does.
+  // Back into the saved team through the action bar: its lists, badge and team-mate collisions. Without
+  // a bar (no HUD) the selection component still shows the badge.
   Team saved = CheckedTeam(team);
   team = Team::None;
-  if (auto* item = GetComponent<SelectableItemPlayer>(); item && saved != Team::None) item->OnSetTeam(saved);
+  if (saved != Team::None) {
+    if (BottomLeftPanel::SetTeamAction)
+      BottomLeftPanel::SetTeamAction(saved, gameObject());
+    else if (auto* item = GetComponent<SelectableItemPlayer>())
+      item->OnSetTeam(saved);
+  }
   if (team == Team::None) team = saved;
   IgnoreCollision();
   SetupJointLimits();

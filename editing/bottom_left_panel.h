@@ -319,6 +319,8 @@ class BottomLeftPanel : public Behaviour {
   // Highlights the lock button and indicators while selected is locked, resets them otherwise.
   void ShowLockState();
 
+  // The bar whose SetTeam the static SetTeamAction calls.
+  static inline const BottomLeftPanel* teamActionOwner_ = nullptr;
   // The character whose OnPlayerDied this bar joined.
   Ref<Player> watchedPlayer_;
   // The registry whose selection event this bar joined.
