@@ -1,7 +1,9 @@
 // End to end: the real game binary, headless, driven by an input script from the main menu into the
 // sandbox; three characters from the catalogue are box-selected, put into the red team and flipped.
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -34,6 +36,11 @@ TEST(EndToEnd, BoxSelectedCharactersJoinTheRedTeamAndFlip) {
   EXPECT_EQ(teams["red"].size(), 3u) << teams.dump();
   EXPECT_TRUE(teams["green"].empty());
   EXPECT_TRUE(teams["yellow"].empty());
+  // The crash reporter was started at launch: its log opens with the start record.
+  std::ifstream crashLog(run.dir / "data" / "crash.log");
+  std::string first;
+  ASSERT_TRUE(std::getline(crashLog, first)) << "no crash log in " << run.dir;
+  EXPECT_NE(first.find("\"kind\":\"start\""), std::string::npos) << first;
 }
 
 }  // namespace
