@@ -147,6 +147,11 @@ class Player : public Behaviour {
   void IncreaseProprieties(float value);
   // Records the default masses, break forces and health (once; later calls do nothing).
   void RecordDefaults();
+  // The segment whose position is the character's: the pelvis while attached, else the first segment
+  // still on the body; nullptr when none is left.
+  BalanceHip* BodyCentre() const;
+  // Puts the root on the body's centre without moving the body (each frame; the root has no body).
+  void KeepRootOnBody();
   const std::vector<Ref<BalanceHip>>& Hips() const { return hips; }
   const std::vector<Ref<BalanceHip>>& GetHips() const { return hips; }
   void SetSprite(std::shared_ptr<engine::Sprite> s) { sprite = std::move(s); }
@@ -314,6 +319,8 @@ class Player : public Behaviour {
   static void SetLimitsOn(BalanceHip* hip, bool on);
   static void SetRest(BalanceHip* hip, float angle);
   bool defaultsRecorded_ = false;
+  // KeepRootOnBody's scratch list of the children's world positions.
+  std::vector<Vec3> childPositions_;
 };
 
 }  // namespace game
