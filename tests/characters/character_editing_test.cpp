@@ -2,7 +2,9 @@
 // every use of a character's position after its body has been thrown far from where it was dropped.
 #include <gtest/gtest.h>
 
+#include "characters/health_bar.h"
 #include "editing/drag_n_drop_object.h"
+#include "editing/sandbox_world.h"
 #include "editing/scaler.h"
 #include "editing/selectable_item_player.h"
 #include "editing/selection_box.h"
@@ -81,6 +83,40 @@ TEST_F(CharacterEditingTest, ALockedCharacterHoldsStillAndShowsItsLock) {
   Seconds(2);
   EXPECT_TRUE(p->active());
   EXPECT_NEAR(HeadHeight(p), kStandingHead, 0.25f) << "unlocked, it stands on";
+}
+
+TEST_F(CharacterEditingTest, AtTheSandboxCameraACharacterReadsClearly) {
+  Camera* cam = BuildSandboxWorld();
+  ASSERT_NE(cam, nullptr);
+  Player* p = Spawn();
+  Seconds(1);
+  Bounds body = Utils::GetGameObjectBounds(p->gameObject());
+  float share = body.extents.y * 2 / (cam->orthographicSize * 2);
+  EXPECT_GT(share, 0.17f) << "about a fifth of the screen";
+  EXPECT_LT(share, 0.3f) << "with room to throw it about";
+}
+
+TEST_F(CharacterEditingTest, TheHealthBarRidesLevelAboveTheHead) {
+  Player* p = Spawn();
+  Seconds(1);
+  HealthBar* bar = p->GetComponentInChildren<HealthBar>();
+  ASSERT_NE(bar, nullptr);
+  auto levelAboveHead = [&](const char* when) {
+    Vec2 head = PositionOf(p->head.Get());
+    Vec2 at = PositionOf(bar);
+    EXPECT_NEAR(Mathf::DeltaAngle(bar->transform()->rotation(), 0), 0, 0.5f) << when;
+    EXPECT_NEAR(at.x, head.x, 0.01f) << when;
+    EXPECT_GT(at.y, head.y + 0.2f) << when;
+  };
+  levelAboveHead("standing");
+  p->DeactivateBalance();
+  for (const Ref<BalanceHip>& hip : p->hips) hip->rb->SetVelocity({4, 2});
+  Seconds(3);
+  ASSERT_GT(std::abs(Mathf::DeltaAngle(p->head->rb->rotation(), 270)), 45) << "the character lies down";
+  levelAboveHead("lying");
+  p->Flip();
+  Frames(1);
+  levelAboveHead("turned round");
 }
 
 TEST_F(CharacterEditingTest, TheRootFollowsTheBodyFarFromTheDropPoint) {
