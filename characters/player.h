@@ -2,6 +2,7 @@
 // step, switches balance off when the character falls and back on in stages, and makes its poses
 // (standing, sitting, walking, jumping, turning round) by writing the segments' rest angles and limits.
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -209,6 +210,9 @@ class Player : public Behaviour {
   void StartBurnFromHipCollider(HipCollider* hipCollider, bool disolve, float damage);
 
   // ---- Restore after load, selection and vehicle seats ----
+  // Puts an object into a team (lists, badge, team-mate collisions); the action bar fills it in when it
+  // wakes, as BottomLeftPanel::SetTeamAction. A restored character rejoins its team through it.
+  static inline std::function<void(Team, GameObject*)> SetTeamAction;
   bool clickedOnce = false;
   RoutineHandle timerCoroutine;
   // The start-up routine: prepares a new character and replays a restored one's state.

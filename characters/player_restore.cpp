@@ -6,7 +6,6 @@
 #include "characters/balance_hip.h"
 #include "characters/health_bar.h"
 #include "characters/player.h"
-#include "editing/bottom_left_panel.h"
 #include "editing/scene_objects_container.h"
 #include "editing/selectable_item_player.h"
 #include "foundation/audio/velocity_play_audio_player.h"
@@ -68,8 +67,8 @@ Routine Player::StartUp() {
   Team saved = CheckedTeam(team);
   team = Team::None;
   if (saved != Team::None) {
-    if (BottomLeftPanel::SetTeamAction)
-      BottomLeftPanel::SetTeamAction(saved, gameObject());
+    if (SetTeamAction)
+      SetTeamAction(saved, gameObject());
     else if (auto* item = GetComponent<SelectableItemPlayer>())
       item->OnSetTeam(saved);
   }

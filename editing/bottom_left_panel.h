@@ -45,8 +45,9 @@ class BottomLeftPanel : public Behaviour {
   static constexpr Color kHighlight{1, 0.92156863f, 0.015686275f, 1};
   static constexpr Color kPlain{1, 1, 1, 1};
 
-  // Puts one object into a team; set when the bar wakes (a restored character joins its team).
-  static inline std::function<void(Player::Team, GameObject*)> SetTeamAction;
+  // Puts one object into a team; set when the bar wakes (a restored character joins its team). The
+  // character code owns the slot, so it reaches the bar without knowing it.
+  static inline std::function<void(Player::Team, GameObject*)>& SetTeamAction = Player::SetTeamAction;
   // Raised after every team change and after delete, undo, redo and clear-all.
   static inline Event<> OnSetTeam;
   // Raised at the start of every UpdateUI.

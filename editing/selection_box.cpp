@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "characters/player.h"
 #include "editing/bottom_left_panel.h"
 #include "editing/camera_panning.h"
 #include "editing/scene_objects_container.h"
