@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "editing/drag_custom.h"
@@ -111,17 +112,12 @@ TEST_F(RagdollTest, ShotWithoutBulletForceDivisorStillDamages) {
   EXPECT_FLOAT_EQ(p->health, 60);
 }
 
-}  // namespace
-}  // namespace game::test
-
-namespace game::test {
-namespace {
-
 // Ways a character is handled in the sandbox, each acting on a freshly spawned, standing character.
 struct Handling {
   const char* name;
   void (*act)(Player* p);
 };
+void PrintTo(const Handling& h, std::ostream* out) { *out << h.name; }
 
 // Number of segments that came off.
 int Lost(const Player* p) {
@@ -133,6 +129,15 @@ int Lost(const Player* p) {
 void Step() { Engine::Tick(0.02f); }
 void RunFor(float seconds) {
   for (int i = 0; i < static_cast<int>(seconds / 0.02f + 0.5f); ++i) Step();
+}
+
+// The whole body raised by height and sent off with a velocity, then left to land.
+void Launch(Player* p, float height, Vec2 velocity) {
+  for (const Ref<BalanceHip>& hip : p->hips) {
+    hip->transform()->SetPosition(hip->transform()->position() + Vec3{0, height, 0});
+    hip->rb->SetVelocity(velocity);
+  }
+  RunFor(3);
 }
 
 // A drag with the catalogue's target joint: lifted by 2 units, then swung round a 2 by 1 ellipse in 2 s.
@@ -182,11 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Handling{"DraggedByTheHead", [](Player* p) { DragBy(p->head.Get()); }},
                       Handling{"DraggedByTheChest", [](Player* p) { DragBy(p->bodyHigh.Get()); }},
                       Handling{"DraggedByTheFoot", [](Player* p) { DragBy(p->leftFoot.Get()); }},
-                      Handling{"DroppedFromThreeUnits", [](Player* p) {
-                                 for (const Ref<BalanceHip>& hip : p->hips)
-                                   hip->transform()->SetPosition(hip->transform()->position() + Vec3{0, 3, 0});
-                                 RunFor(3);
-                               }}),
+                      // as high as the top of the sandbox's view above the ground
+                      Handling{"DroppedFromEightUnits", [](Player* p) { Launch(p, 8, {0, 0}); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class StrongImpactTest : public RagdollTest, public ::testing::WithParamInterface<Handling> {};
@@ -200,13 +202,7 @@ TEST_P(StrongImpactTest, TakesALimbOff) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StrongImpactTest,
-    ::testing::Values(Handling{"HardThrowIntoTheGround", [](Player* p) {
-                                 for (const Ref<BalanceHip>& hip : p->hips) {
-                                   hip->transform()->SetPosition(hip->transform()->position() + Vec3{0, 3, 0});
-                                   hip->rb->SetVelocity({12, -25});
-                                 }
-                                 RunFor(2);
-                               }},
+    ::testing::Values(Handling{"HardThrowIntoTheGround", [](Player* p) { Launch(p, 3, {12, -25}); }},
                       Handling{"HeavyCrateFromEightUnits", [](Player*) {
                                  auto* crate = new GameObject("Crate");
                                  crate->transform()->SetPosition({0, 8});
