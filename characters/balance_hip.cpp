@@ -10,6 +10,7 @@
 #include "foundation/damage/damage_type.h"
 #include "foundation/pools/pool_generator.h"
 #include "foundation/surfaces/play_audio_effect.h"
+#include "foundation/utils/utils.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -184,6 +185,11 @@ void BalanceHip::OnJointBreak2D(Joint2D*) {
     }
   }
   transform()->SetParent(nullptr);
+  // A lost limb is rare and worth a trace in the crash report of any later fault.
+  std::string text = "BALANCE HIP: joint broke, segment detached: " + gameObject()->name;
+  if (const game::Player* p = player.Get()) text += " of " + p->gameObject()->name;
+  Log::Error(text);
+  Utils::CrashLog(text);
 }
 
 }  // namespace game

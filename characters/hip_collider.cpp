@@ -75,6 +75,10 @@ void HipCollider::EnsureMaterial() {
   if (!material) material = MaterialUnder(gameObject(), kDissolveFade);
 }
 
+void HipCollider::OnJointBreak2D(Joint2D* joint) {
+  if (BalanceHip* hip = balanceHip.Get(); hip && !hip->enabled()) hip->OnJointBreak2D(joint);
+}
+
 void HipCollider::Update() {
   if (isBurning) {
     burnTimer += Time::deltaTime;

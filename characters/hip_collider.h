@@ -87,6 +87,9 @@ class HipCollider : public Behaviour {
 
   void Start() override;
   void Update() override;
+  // Joint breaks reach enabled components only: a limp or dead segment (its BalanceHip switched off)
+  // still comes off the body through here.
+  void OnJointBreak2D(Joint2D* joint) override;
 
   template <class V>
   void Visit(V& v) {

@@ -24,6 +24,7 @@ void Player::Start() {
 }
 
 void Player::Update() {
+  KeepRootOnBody();
   if (commonCollider) commonCollider->SetEnabled(Time::timeScale <= 0);
   // A limp segment takes no frame ticks of its own: keep its collider on whenever the world runs.
   bool running = Time::deltaTime > 0;

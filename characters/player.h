@@ -2,6 +2,7 @@
 // step, switches balance off when the character falls and back on in stages, and makes its poses
 // (standing, sitting, walking, jumping, turning round) by writing the segments' rest angles and limits.
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -147,6 +148,11 @@ class Player : public Behaviour {
   void IncreaseProprieties(float value);
   // Records the default masses, break forces and health (once; later calls do nothing).
   void RecordDefaults();
+  // The segment whose position is the character's: the pelvis while attached, else the first segment
+  // still on the body; nullptr when none is left.
+  BalanceHip* BodyCentre() const;
+  // Puts the root on the body's centre without moving the body (each frame; the root has no body).
+  void KeepRootOnBody();
   const std::vector<Ref<BalanceHip>>& Hips() const { return hips; }
   const std::vector<Ref<BalanceHip>>& GetHips() const { return hips; }
   void SetSprite(std::shared_ptr<engine::Sprite> s) { sprite = std::move(s); }
@@ -204,6 +210,9 @@ class Player : public Behaviour {
   void StartBurnFromHipCollider(HipCollider* hipCollider, bool disolve, float damage);
 
   // ---- Restore after load, selection and vehicle seats ----
+  // Puts an object into a team (lists, badge, team-mate collisions); the action bar fills it in when it
+  // wakes, as BottomLeftPanel::SetTeamAction. A restored character rejoins its team through it.
+  static inline std::function<void(Team, GameObject*)> SetTeamAction;
   bool clickedOnce = false;
   RoutineHandle timerCoroutine;
   // The start-up routine: prepares a new character and replays a restored one's state.
@@ -314,6 +323,8 @@ class Player : public Behaviour {
   static void SetLimitsOn(BalanceHip* hip, bool on);
   static void SetRest(BalanceHip* hip, float angle);
   bool defaultsRecorded_ = false;
+  // KeepRootOnBody's scratch list of the children's world positions.
+  std::vector<Vec3> childPositions_;
 };
 
 }  // namespace game

@@ -62,10 +62,16 @@ Routine Player::StartUp() {
   magicClothes = std::max(magicClothes, 0);
   co_await NextFrame();
 
-  // Back into the saved team through the selection component, as the action bar's team command does.
+  // Back into the saved team through the action bar: its lists, badge and team-mate collisions. Without
+  // a bar (no HUD) the selection component still shows the badge.
   Team saved = CheckedTeam(team);
   team = Team::None;
-  if (auto* item = GetComponent<SelectableItemPlayer>(); item && saved != Team::None) item->OnSetTeam(saved);
+  if (saved != Team::None) {
+    if (SetTeamAction)
+      SetTeamAction(saved, gameObject());
+    else if (auto* item = GetComponent<SelectableItemPlayer>())
+      item->OnSetTeam(saved);
+  }
   if (team == Team::None) team = saved;
   IgnoreCollision();
   SetupJointLimits();

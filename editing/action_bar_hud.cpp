@@ -12,6 +12,7 @@
 #include "editing/menu_widgets.h"
 #include "editing/scaler.h"
 #include "editing/scene_objects_container.h"
+#include "editing/selectable_item.h"
 #include "editing/selected_container.h"
 #include "editing/selection_box.h"
 #include "editing/slider_scaler.h"
@@ -345,10 +346,14 @@ Json DumpTeams() {
   j["yellow"] = Names(registry->yellowTeamObjects);
   Json& characters = j["characters"] = Json::array();
   for (Transform* child : registry->transform()->children())
-    if (auto* player = child->gameObject()->GetComponent<Player>())
+    if (auto* player = child->gameObject()->GetComponent<Player>()) {
+      auto* item = child->gameObject()->GetComponent<SelectableItem>();
       characters.push_back({{"name", child->gameObject()->name},
                             {"team", static_cast<int>(player->team)},
-                            {"isFlipped", player->isFlipped}});
+                            {"isFlipped", player->isFlipped},
+                            {"locked", item && item->Locked},
+                            {"lockIcon", item && item->lockedImage && item->lockedImage->activeInHierarchy()}});
+    }
   return j;
 }
 

@@ -518,6 +518,7 @@ void BottomLeftPanel::Awake() {
   SetTeamAction = [self](Player::Team team, GameObject* go) {
     if (self) self->SetTeam(team, go);
   };
+  teamActionOwner_ = this;
 }
 
 void BottomLeftPanel::Start() {
@@ -603,6 +604,11 @@ void BottomLeftPanel::OnBuildModeChanged() {
 }
 
 void BottomLeftPanel::OnDestroy() {
+  // Restored characters must not reach a bar that is gone.
+  if (teamActionOwner_ == this) {
+    SetTeamAction = nullptr;
+    teamActionOwner_ = nullptr;
+  }
   if (GameObject* g = registryObject_.Get())
     if (auto* registry = g->GetComponent<SceneObjectsContainer>())
       registry->OnSelectedObjectChanged.Remove(this, &BottomLeftPanel::OnSelectedObjectChanged);

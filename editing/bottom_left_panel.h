@@ -45,8 +45,9 @@ class BottomLeftPanel : public Behaviour {
   static constexpr Color kHighlight{1, 0.92156863f, 0.015686275f, 1};
   static constexpr Color kPlain{1, 1, 1, 1};
 
-  // Puts one object into a team; set when the bar wakes (a restored character joins its team).
-  static inline std::function<void(Player::Team, GameObject*)> SetTeamAction;
+  // Puts one object into a team; set when the bar wakes (a restored character joins its team). The
+  // character code owns the slot, so it reaches the bar without knowing it.
+  static inline std::function<void(Player::Team, GameObject*)>& SetTeamAction = Player::SetTeamAction;
   // Raised after every team change and after delete, undo, redo and clear-all.
   static inline Event<> OnSetTeam;
   // Raised at the start of every UpdateUI.
@@ -319,6 +320,8 @@ class BottomLeftPanel : public Behaviour {
   // Highlights the lock button and indicators while selected is locked, resets them otherwise.
   void ShowLockState();
 
+  // The bar whose SetTeam the static SetTeamAction calls.
+  static inline const BottomLeftPanel* teamActionOwner_ = nullptr;
   // The character whose OnPlayerDied this bar joined.
   Ref<Player> watchedPlayer_;
   // The registry whose selection event this bar joined.

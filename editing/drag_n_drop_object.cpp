@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/balance_hip.h"
 #include "characters/player.h"
 #include "editing/name_banner.h"
 #include "editing/scene_objects_container.h"
@@ -98,7 +99,14 @@ float DragNDropObject::SpawnHeight(const GameObject* prefab, Vec3 p) const {
 
 void DragNDropObject::Mirror(GameObject* item) const {
   if (transform()->localScale().x > 0) return;
-  // Characters flip through their own skeleton once it can; until then every item mirrors by scale.
+  // A character turns round through its skeleton (segments, hinge limits); anything else mirrors by scale.
+  Player* character = item->GetComponent<Player>();
+  if (!character)
+    if (auto* hip = item->GetComponent<BalanceHip>()) character = hip->player.Get();
+  if (character) {
+    character->Flip();
+    return;
+  }
   Vec3 s = item->transform()->localScale();
   item->transform()->SetLocalScale({-s.x, s.y, s.z});
 }

@@ -9,8 +9,10 @@
 namespace game {
 namespace {
 constexpr const char* kMapTemplate = "Maps/MapContainer";
-constexpr Vec3 kCameraStart{0, 3, -10};
-constexpr float kCameraSize = 8;
+// The ground line sits low in the view, and a standing character is about a fifth of the screen tall:
+// big enough to read its face, its bar and its badge on a phone, with room to throw it about.
+constexpr Vec3 kCameraStart{0, 1, -10};
+constexpr float kCameraSize = 5;
 }  // namespace
 
 Camera* BuildSandboxWorld() {

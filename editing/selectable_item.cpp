@@ -68,20 +68,31 @@ void SelectableItem::AutoAttack() {
 void SelectableItem::ApplyToSegments(bool frozen) const {
   auto* player = GetComponent<Player>();
   if (!player) return;
+  for (const Ref<BalanceHip>& hip : player->hips) {
+    if (!hip) continue;
+    auto* body = hip->GetComponent<Rigidbody2D>();
+    SetFrozen(body, frozen);
+    if (body && !frozen) body->WakeUp();
+  }
+}
+
+bool SelectableItem::HasLockableBody() const {
+  if (GetComponent<Rigidbody2D>()) return true;
+  // A character's root has no body of its own: its segments are what the lock holds.
+  const auto* player = GetComponent<Player>();
+  if (!player) return false;
   for (const Ref<BalanceHip>& hip : player->hips)
-    if (hip) SetFrozen(hip->GetComponent<Rigidbody2D>(), frozen);
+    if (hip && hip->GetComponent<Rigidbody2D>()) return true;
+  return false;
 }
 
 void SelectableItem::Lock(bool isMainPart) {
   OnPressLockBegin.Invoke(isMainPart);
-  if (auto* body = GetComponent<Rigidbody2D>()) {
-    if (Locked) {
-      SetFrozen(body, false);
-      body->WakeUp();
-      Locked = false;
-    } else {
-      SetFrozen(body, true);
-      Locked = true;
+  if (HasLockableBody()) {
+    Locked = !Locked;
+    if (auto* body = GetComponent<Rigidbody2D>()) {
+      SetFrozen(body, Locked);
+      if (!Locked) body->WakeUp();
     }
   }
   ApplyToSegments(Locked);

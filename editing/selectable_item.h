@@ -65,7 +65,8 @@ class SelectableItem : public Behaviour {
   virtual void AutoAttack();
   // Raises OnPressSetTeam with the team.
   virtual void SetTeam(Player::Team team) { OnPressSetTeam.Invoke(team); }
-  // Toggles the lock (only with a body), freezing or freeing the body and a character's segments.
+  // Toggles the lock (only with a body, a character's segments count), freezing or freeing the body and
+  // a character's segments.
   // isMainPart only travels with OnPressLockBegin and OnPressLock.
   void Lock(bool isMainPart);
   // Re-applies the lock state to the bodies without toggling; no event, icon untouched.
@@ -110,8 +111,10 @@ class SelectableItem : public Behaviour {
   void OnDestroy() override;
 
  protected:
-  // Applies the lock state to the body segments of a character on this object.
+  // Applies the lock state to the body segments of a character on this object (freed ones wake).
   void ApplyToSegments(bool frozen) const;
+  // The item's own body, or for a character any segment's body.
+  bool HasLockableBody() const;
 
  private:
   bool autoAttackEnabled_ = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "characters/player.h"
 #include "editing/bottom_left_panel.h"
 #include "editing/camera_panning.h"
 #include "editing/scene_objects_container.h"
@@ -19,9 +18,6 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(SelectionBox);
 
 namespace {
-// A character is counted by a point this far above its position (world units).
-constexpr float kPlayerPointRaise = 3;
-
 void SelectionHaptic() {
   if (VibrationManager* v = VibrationManager::Current()) v->TriggerSelectionImpact();
 }
@@ -73,8 +69,8 @@ void SelectionBox::SelectUnits() {
   std::vector<SelectableItem*> candidates = registry->GetComponentsInChildren<SelectableItem>();
   for (SelectableItem* item : candidates) {
     activSelectionBox = true;
+    // A character's root stays on its body's centre, so every item counts by its own position.
     Vec3 point = item->transform()->position();
-    if (item->GetComponent<Player>()) point.y += kPlayerPointRaise;
     Vec3 screen = camera->WorldToScreenPoint(point);
     bool inside = rect.Contains({screen.x, screen.y});
     bool taken = Contains(item->gameObject());

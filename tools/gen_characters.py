@@ -27,35 +27,38 @@ OUTLINE = (38, 34, 46, 255)
 # name, hips index, parent, joint point (x, y) standing and facing right, length, width, extends
 # ("down", "up" or "mid"), mass kg, limits (lower, upper) degrees, break force N, paint, sorting order,
 # important, segment field name on Player.
+# Break forces: a joint comes off under a strong impact (a hard throw into the ground, a heavy crate
+# from height take a leg), never while standing, walking, sitting, jumping or dragged by any part at an
+# ordinary pace (reactions there stay below about 2,000 N on the legs and the trunk, 1,000 N on the arms
+# and the head). The arms and the head swing free of most impacts; weapons take them.
 SEGMENTS = [
     ("Head", 0, 14, (0.0, 0.78), 0.27, 0.25, "up", 0.06, (-30, 30), 3000, "head", 14, True, "head"),
-    ("Chest", 1, 2, (0.0, 0.37), 0.36, 0.34, "up", 0.8, (-20, 20), 4000, "shirt", 10, True, "bodyHigh"),
-    ("Belly", 2, 3, (0.0, 0.13), 0.26, 0.31, "up", 0.5, (-20, 20), 4000, "shirt", 9, True, "bodyMiddle"),
+    ("Chest", 1, 2, (0.0, 0.37), 0.36, 0.34, "up", 0.8, (-20, 20), 5000, "shirt", 10, True, "bodyHigh"),
+    ("Belly", 2, 3, (0.0, 0.13), 0.26, 0.31, "up", 0.5, (-20, 20), 5500, "shirt", 9, True, "bodyMiddle"),
     ("Pelvis", 3, None, (0.0, 0.05), 0.2, 0.3, "mid", 0.6, None, None, "pants", 8, True, "bodyLow"),
-    ("LeftUpperArm", 4, 1, (0.0, 0.66), 0.34, 0.11, "down", 0.2, (-150, 150), 1400, "sleeve", 4, False,
+    ("LeftUpperArm", 4, 1, (0.0, 0.66), 0.34, 0.11, "down", 0.2, (-150, 150), 2000, "sleeve", 4, False,
      "leftHandHigh"),
-    ("LeftForearm", 5, 4, (0.0, 0.34), 0.32, 0.1, "down", 0.15, (-140, 0), 1000, "skin", 3, False, "leftHandLow"),
-    ("LeftThigh", 6, 3, (0.0, 0.0), 0.43, 0.16, "down", 0.45, (-100, 30), 2200, "pants", 6, False, "leftHighLeg"),
-    ("LeftShin", 7, 6, (0.0, -0.43), 0.42, 0.13, "down", 0.3, (-5, 140), 2200, "pants", 5, False,
+    ("LeftForearm", 5, 4, (0.0, 0.34), 0.32, 0.1, "down", 0.15, (-140, 0), 1300, "skin", 3, False, "leftHandLow"),
+    ("LeftThigh", 6, 3, (0.0, 0.0), 0.43, 0.16, "down", 0.45, (-100, 30), 2700, "pants", 6, False, "leftHighLeg"),
+    ("LeftShin", 7, 6, (0.0, -0.43), 0.42, 0.13, "down", 0.3, (-5, 140), 2300, "pants", 5, False,
      "leftMiddleLeg"),
-    ("RightUpperArm", 8, 1, (0.0, 0.66), 0.34, 0.11, "down", 0.2, (-150, 150), 1400, "sleeve", 17, False,
+    ("RightUpperArm", 8, 1, (0.0, 0.66), 0.34, 0.11, "down", 0.2, (-150, 150), 2000, "sleeve", 17, False,
      "rightHandHigh"),
-    ("RightForearm", 9, 8, (0.0, 0.34), 0.32, 0.1, "down", 0.15, (-140, 0), 1000, "skin", 18, False,
+    ("RightForearm", 9, 8, (0.0, 0.34), 0.32, 0.1, "down", 0.15, (-140, 0), 1300, "skin", 18, False,
      "rightHandLow"),
-    ("RightThigh", 10, 3, (0.0, 0.0), 0.43, 0.16, "down", 0.45, (-100, 30), 2200, "pants", 12, False,
+    ("RightThigh", 10, 3, (0.0, 0.0), 0.43, 0.16, "down", 0.45, (-100, 30), 2700, "pants", 12, False,
      "rightHighLeg"),
-    ("RightShin", 11, 10, (0.0, -0.43), 0.42, 0.13, "down", 0.3, (-5, 140), 2200, "pants", 11, False,
+    ("RightShin", 11, 10, (0.0, -0.43), 0.42, 0.13, "down", 0.3, (-5, 140), 2300, "pants", 11, False,
      "rightMiddleLeg"),
-    ("LeftFoot", 12, 7, (0.0, -0.85), 0.1, 0.27, "foot", 0.12, (-30, 30), 1800, "shoe", 5, False, "leftFoot"),
-    ("RightFoot", 13, 11, (0.0, -0.85), 0.1, 0.27, "foot", 0.12, (-30, 30), 1800, "shoe", 12, False,
+    ("LeftFoot", 12, 7, (0.0, -0.85), 0.1, 0.27, "foot", 0.12, (-30, 30), 2000, "shoe", 5, False, "leftFoot"),
+    ("RightFoot", 13, 11, (0.0, -0.85), 0.1, 0.27, "foot", 0.12, (-30, 30), 2000, "shoe", 12, False,
      "rightFoot"),
     ("Neck", 14, 1, (0.0, 0.7), 0.1, 0.1, "up", 0.05, (-20, 20), 3000, "skin", 9, True, None),
 ]
 FOOT_FORWARD = 0.06  # the foot box reaches forward of the ankle
 # Segment masses above are relative; the body is heavy enough that a limb torn off by a blow does not
-# throw the rest off its feet. Joints that carry the body scale their break force with the mass.
+# throw the rest off its feet.
 MASS_SCALE = 3.5
-ARMS_AND_HEAD = ("Head", "LeftUpperArm", "LeftForearm", "RightUpperArm", "RightForearm")  # joints keep their own break force
 
 LOOKS = {
     "Character": {"skin": (246, 200, 160), "shirt": (66, 133, 214), "sleeve": (66, 133, 214),
@@ -305,7 +308,7 @@ def build(look_name, look):
         ]
         if parent is not None:
             comps.append({"type": "HingeJoint2D", "id": i["hinge"], "fields": {
-                "connectedBody": ref(seg_ids[by_index[parent][0]]["rb"]), "breakForce": s[9] if name in ARMS_AND_HEAD else s[9] * MASS_SCALE,
+                "connectedBody": ref(seg_ids[by_index[parent][0]]["rb"]), "breakForce": s[9],
                 "anchor": [round(anchor[0], 4), round(anchor[1], 4)], "useLimits": True, "limits": {"min": s[8][0], "max": s[8][1]}}})
         comps += [
             {"type": "BalanceHip", "id": i["hip"], "fields": {
@@ -368,21 +371,29 @@ def build(look_name, look):
                 {"type": "BoxCollider2D", "id": seg_ids["common"], "enabled": False, "fields": {
                     "size": [1.86, 0.4], "offset": [0.175, 0]}}]))
         if name == "Head":
+            # what rides above the head stays level however the head turns: the health bar, the team
+            # badge of the team the character joins, and the lock icon while the character is locked
             bid, bc, br = ids(), ids(), ids()
             seg_ids["bar"] = bc
-            kids.append(obj("HealthBar", bid, (-0.29, 0), 90, [
+            overhead = [obj("HealthBar", bid, (0, 0), 0, [
                 {"type": "HealthBar", "id": bc, "fields": {"spriteRenderer": ref(br)}},
                 {"type": "SpriteRenderer", "id": br, "fields": {
                     "sprite": "Sprites/Characters/HealthBar", "color": [0, 1, 0, 1], "sortingOrder": 40}}],
-                scale=[0.5, 0.15, 1]))
-            # team badges above the health bar, shown by the team the character joins
+                scale=[0.5, 0.15, 1])]
             for team in ("Red", "Green", "Yellow"):
                 tid = ids()
                 seg_ids["badge" + team] = tid
-                kids.append(obj("Team" + team, tid, (-0.62, 0), 90, [
+                overhead.append(obj("Team" + team, tid, (0, 0.3), 0, [
                     {"type": "SpriteRenderer", "id": ids(), "fields": {
                         "sprite": "UI/ActionBar/Team" + team, "sortingOrder": 41}}],
                     active=False, scale=[0.4, 0.4, 1]))
+            lid = ids()
+            seg_ids["lock"] = lid
+            overhead.append(obj("LockIcon", lid, (0.3, 0.3), 0, [
+                {"type": "SpriteRenderer", "id": ids(), "fields": {"sprite": "Sprites/HUD/Lock", "sortingOrder": 42}}],
+                active=False, scale=[0.3, 0.3, 1]))
+            kids.append(obj("Overhead", ids(), (-0.3, 0), 90, [
+                {"type": "StayLevel", "id": ids(), "fields": {"height": 0.3}}], overhead))
         seg_objects.append(obj(name, i["obj"], centre_of(s), 270, comps, kids, tag="Hip", layer=8))
 
     # the feet know each other
@@ -416,7 +427,8 @@ def build(look_name, look):
     pfields["lowHandLimits2"] = [0, 0]
     root_comps = [
         {"type": "Player", "id": player_id, "fields": pfields},
-        {"type": "SelectableItemPlayer", "id": sel, "fields": {"SetTeamEnabled": True, "AutoAttackEnabled": True}},
+        {"type": "SelectableItemPlayer", "id": sel, "fields": {
+            "SetTeamEnabled": True, "AutoAttackEnabled": True, "lockedImage": ref(seg_ids["lock"])}},
         {"type": "VelocityPlayAudioPlayer", "id": vid, "fields": {
             "hitSound": ["Sounds/Hit1", "Sounds/Hit2", "Sounds/Hit3"], "deadSound": "Sounds/Death",
             "stepSound": "Sounds/Step1", "stepScale": ["Sounds/StepMedium", "Sounds/StepLarge"],

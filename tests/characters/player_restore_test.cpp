@@ -3,6 +3,7 @@
 #include "editing/bottom_left_panel.h"
 #include "editing/selectable_item_player.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics2d.h"
 #include "platform/render/camera.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_module.h"
@@ -38,6 +39,43 @@ TEST_F(CharacterTest, RestoredCharacterKeepsItsHealthAndTeam) {
   }
   EXPECT_NE(p->healthSlider.Get(), nullptr);
   EXPECT_EQ(p->_defaultMassList.size(), 4u);
+}
+
+// A red character saved and loaded rejoins the red team through the action bar: the registry's list, its
+// badge and no collisions with its team mate.
+TEST_F(CharacterTest, RestoredCharacterRejoinsItsTeamThroughTheActionBar) {
+  (new GameObject("BottomLeftPanel"))->AddComponent<BottomLeftPanel>();
+  ASSERT_TRUE(BottomLeftPanel::SetTeamAction);
+  auto withBadge = [](TestCharacter& c) {
+    c.root()->AddComponent<SelectableItemPlayer>();
+    auto* badge = new GameObject("TeamRed");
+    badge->transform()->SetParent(c.hips[0]->transform(), false);
+    badge->SetActive(false);
+    c.player->redTeam = badge;
+  };
+  TestCharacter mate = ReadyCharacter({-5, 5});
+  TestCharacter t = ReadyCharacter({5, 5});
+  withBadge(mate);
+  withBadge(t);
+  Frames(1);
+  for (TestCharacter* c : {&mate, &t}) BottomLeftPanel::SetTeamAction(Player::Team::Red, c->root());
+  ASSERT_EQ(registry->redTeamObjects.size(), 2u);
+  int teamChanges = 0;
+  EventToken token = BottomLeftPanel::OnSetTeam.Add([&teamChanges] { ++teamChanges; });
+
+  Player* p = SaveAndLoad(t, registry);
+  ASSERT_NE(p, nullptr);
+  Frames(3);
+  EXPECT_EQ(p->team, Player::Team::Red);
+  EXPECT_TRUE(p->redTeam->activeSelf()) << "the badge shows again";
+  BottomLeftPanel::OnSetTeam.Remove(token);
+  EXPECT_GE(teamChanges, 1);
+  std::vector<GameObject*> red;
+  for (const Ref<GameObject>& g : registry->redTeamObjects)
+    if (g) red.push_back(g.Get());
+  EXPECT_EQ(red, (std::vector<GameObject*>{mate.root(), p->gameObject()}));
+  EXPECT_TRUE(Physics2D::GetIgnoreCollision(p->hips[0]->_collider.Get(), mate.hips[2]->_collider.Get()))
+      << "team mates do not collide";
 }
 
 TEST_F(CharacterTest, CharacterSavedDeadDiesAgainAfterLoad) {

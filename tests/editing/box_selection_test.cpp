@@ -92,8 +92,9 @@ class BoxSelectionTest : public EditingTest {
 };
 
 TEST_F(BoxSelectionTest, BoxTakesInAndLetsGoByScreenPositionAndPicksTheButtonSet) {
-  SelectableItemPlayer* a = Character("a", {-1, -3});  // counted at (-1, 0)
-  SelectableItemPlayer* b = Character("b", {0, -3});   // counted at (0, 0)
+  // A character counts by its root, which stays on its body.
+  SelectableItemPlayer* a = Character("a", {-1, 0});
+  SelectableItemPlayer* b = Character("b", {0, 0});
   SelectableItem* gun = StaticProp("gun", {3, 0}, "GunWeapon");
   SelectableItem* low = StaticProp("low", {1, -3});  // below the box: its own point counts
   Frames(1);
@@ -124,7 +125,7 @@ TEST_F(BoxSelectionTest, BoxTakesInAndLetsGoByScreenPositionAndPicksTheButtonSet
 }
 
 TEST_F(BoxSelectionTest, AHeldWeaponIsNeverTakenIn) {
-  SelectableItemPlayer* owner = Character("owner", {0, -3});
+  SelectableItemPlayer* owner = Character("owner", {0, 0});
   SelectableItem* held = StaticProp("held", {1, 0}, "GunWeapon");
   held->gameObject()->AddComponent<Weapon>()->Player = owner->GetComponent<Player>();
   SelectableItem* loose = StaticProp("loose", {2, 0}, "GunWeapon");
