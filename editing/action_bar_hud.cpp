@@ -157,18 +157,28 @@ void BuildTeamChooser(B* bar, RectTransform* stack) {
 }
 
 SliderScaler::Scaler* BuildToolRows(B* bar, RectTransform* stack) {
+  // Each slider runs its command when its value changes.
+  auto bind = [bar](Slider* slider, void (B::*command)()) {
+    slider->onValueChanged.Add([panel = Ref<B>(bar), command](float) {
+      if (B* b = panel.Get()) (b->*command)();
+    });
+  };
   SliderGroup gravity = SliderRow(stack, "GravityGroup", "gravity", 0, 200, true);
+  gravity.slider->SetValueWithoutNotify(100);
   bar->gravityGroup = gravity.group;
   bar->gravitySlider = gravity.slider;
   bar->gravityPercent = gravity.value;
+  bind(gravity.slider, &B::ChangeGravity);
   SliderGroup range = SliderRow(stack, "AutoAttackGroup", "attack_range", 2, 30, false);
   bar->autoAttackGroup = range.group;
   bar->autoAttackSlider = range.slider;
   bar->autoAttackValue = range.value;
+  bind(range.slider, &B::ChangeAutoAttackRange);
   SliderGroup motor = SliderRow(stack, "MotorGroup", "motor_power", 0, 1000, true);
   bar->MotorGroup = motor.group;
   bar->hpSlider = motor.slider;
   bar->motorHorsePower = motor.value;
+  bind(motor.slider, &B::ChangeMotorHP);
   SliderGroup scale = SliderRow(stack, "ScaleSlider", "resize", 0, 1, false);
   auto* tool = scale.group->AddComponent<SliderScaler::Scaler>();
   tool->slider = scale.slider;

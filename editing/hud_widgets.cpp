@@ -60,7 +60,8 @@ Slider* HudWidgets::ValueSlider(RectTransform* r, Color trackColor) {
   Picture(fill, "Sprites/HUD/Button", HudStyle::accent)->raycastTarget = false;
   float height = r->sizeDelta().y;
   RectTransform* handle = Rect(r, "Handle", {0, 0}, {0, 1}, {0.5f, 0.5f}, {}, {height * 1.8f, height * 0.8f});
-  Picture(handle, "Sprites/HUD/Round")->raycastTarget = false;
+  // A target itself: at either end half the handle hangs past the track.
+  Picture(handle, "Sprites/HUD/Round");
   slider->fillRect = fill;
   slider->handleRect = handle;
   return slider;

@@ -90,5 +90,63 @@ TEST_F(ActionBarHudTest, StartsClosedAndTheCloseArrowTogglesIt) {
   EXPECT_NEAR(BarY(), -987.26f, 0.01f);
 }
 
+// The gravity slider opens at the item's own gravity with its read-out, and its handle drags it.
+TEST_F(ActionBarHudTest, GravitySliderOpensAtTheItemsGravityAndItsHandleDrags) {
+  SelectableItem* crate = Prop("Crate", {0, 0});
+  Frames(1);
+  registry->SetSelectedObject(crate->gameObject());
+  registry->actualObject = crate->gameObject();
+  bar->selected = crate;
+  bar->OpenPanel();
+  Frames(40);
+  Tap(CentreOf(bar->changeGravityButton.Get()));
+  Frames(2);
+  ASSERT_TRUE(bar->gravityGroup->activeInHierarchy());
+  EXPECT_FLOAT_EQ(bar->gravitySlider->value(), 100);
+  EXPECT_EQ(bar->gravityPercent->text, "100 %");
+
+  // Pull the handle past the track's left end.
+  Vec2 track[4];
+  bar->gravitySlider->GetComponent<RectTransform>()->GetWorldCorners(track);
+  Vec2 handle = CentreOf(bar->gravitySlider->handleRect.Get());
+  Press(handle);
+  MoveTo({track[0].x - Px(40), handle.y});
+  Release({track[0].x - Px(40), handle.y});
+  Frames(1);
+  EXPECT_FLOAT_EQ(bar->gravitySlider->value(), 0);
+  EXPECT_EQ(bar->gravityPercent->text, "0 %");
+  EXPECT_FLOAT_EQ(crate->CurrentGravity, 0);
+  EXPECT_FLOAT_EQ(crate->GetComponent<Rigidbody2D>()->gravityScale(), 0);
+
+  // At the end, half the handle hangs past the track: a press there still takes it.
+  Vec2 outer = CentreOf(bar->gravitySlider->handleRect.Get()) - Vec2{Px(8), 0};
+  ASSERT_LT(outer.x, track[0].x);
+  Press(outer);
+  MoveTo({track[2].x + Px(40), outer.y});
+  Release({track[2].x + Px(40), outer.y});
+  Frames(1);
+  EXPECT_FLOAT_EQ(bar->gravitySlider->value(), 200);
+  EXPECT_FLOAT_EQ(crate->GetComponent<Rigidbody2D>()->gravityScale(), 2);
+}
+
+// Each slider of the bar runs its command when its value changes: the read-out follows.
+TEST_F(ActionBarHudTest, EverySliderIsBoundToItsCommand) {
+  using B = BottomLeftPanel;
+  struct Case {
+    Ref<Slider> B::*slider;
+    Ref<Text> B::*readOut;
+    float value;
+    const char* shown;
+  };
+  for (const Case& c : {Case{&B::gravitySlider, &B::gravityPercent, 40, "40 %"},
+                        Case{&B::hpSlider, &B::motorHorsePower, 300, "300"},
+                        Case{&B::autoAttackSlider, &B::autoAttackValue, 12.5f, "12.5"}}) {
+    SelectableItem* crate = Prop("Crate", {0, 0});
+    bar->selected = crate;
+    (bar->*c.slider)->SetValue(c.value);
+    EXPECT_EQ((bar->*c.readOut)->text, c.shown);
+  }
+}
+
 }  // namespace
 }  // namespace game::test
