@@ -1,10 +1,13 @@
 // Builds the sandbox HUD: the canvas with the catalogue on the left, the top-left panel (pause, slow
-// motion, clear all with its question, coins), the top-right preview and effects panel, the item name
-// banner, the user-interface manager and (when the scene has none) the event system.
+// motion, undo, redo, delete, clear all with its question, coins), the top-right preview and effects
+// panel, the item name banner, the aiming distance read-out of the camera's drag controller, the
+// user-interface manager and (when the scene has none) the event system. The undo, redo and delete
+// buttons call the scene registry built before the HUD.
 #pragma once
 #include <string>
 
 #include "foundation/game_namespace.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 
 namespace game {
@@ -21,6 +24,10 @@ struct SandboxHud {
   TopLeftPanel* topLeftPanel = nullptr;
   TopRightPanel* topRightPanel = nullptr;
   ConfirmPanel* clearPanel = nullptr;
+  // The top-left buttons of the scene registry's Undo, Redo and DeleteActualObject.
+  Button* undoButton = nullptr;
+  Button* redoButton = nullptr;
+  Button* deleteButton = nullptr;
   UIManager* uiManager = nullptr;
 };
 
