@@ -14,6 +14,11 @@ namespace {
 // The top-left Undo, Redo and Delete buttons, tapped with the pointer, act on the registry.
 class HudRegistryButtonsTest : public HudTest {
  protected:
+  void TearDown() override {
+    Preferences::DeleteKey(LocalizationSystem::LanguageSave);
+    LocalizationSystem::SetCurrentLanguage();
+    HudTest::TearDown();
+  }
   void TapButton(const Button* b) {
     Tap(CentreOf(b));
     Frames(1);
