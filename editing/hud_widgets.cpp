@@ -59,8 +59,12 @@ Slider* HudWidgets::ValueSlider(RectTransform* r, Color trackColor) {
   RectTransform* fill = Rect(r, "Fill", {0, 0}, {0, 1}, {0, 0.5f}, {}, {0, 0});
   Picture(fill, "Sprites/HUD/Button", HudStyle::accent)->raycastTarget = false;
   float height = r->sizeDelta().y;
-  RectTransform* handle = Rect(r, "Handle", {0, 0}, {0, 1}, {0.5f, 0.5f}, {}, {height * 1.8f, height * 0.8f});
-  // A target itself: at either end half the handle hangs past the track.
+  float handleWidth = height * 1.8f;
+  // The handle travels over the track inset by half its width, so it stays on the track and the
+  // pointer at either visual end reads the slider's end value.
+  RectTransform* area = Rect(r, "HandleSlideArea", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+  Fill(area, handleWidth / 2, 0, handleWidth / 2, 0);
+  RectTransform* handle = Rect(area, "Handle", {0, 0}, {0, 1}, {0.5f, 0.5f}, {}, {handleWidth, height * 0.8f});
   Picture(handle, "Sprites/HUD/Round");
   slider->fillRect = fill;
   slider->handleRect = handle;

@@ -35,7 +35,8 @@ struct HudWidgets {
   // background.
   static Button* IconButton(Component* parent, const std::string& name, Vec2 anchor, Vec2 position, float size,
                             const std::string& icon, bool round = false);
-  // A slider over r: a flat track in trackColor, an accent fill and a round white handle.
+  // A slider over r: a flat track in trackColor, an accent fill and a round white handle that stays on
+  // the track.
   static Slider* ValueSlider(RectTransform* r, Color trackColor);
 };
 

@@ -105,25 +105,26 @@ TEST_F(ActionBarHudTest, GravitySliderOpensAtTheItemsGravityAndItsHandleDrags) {
   EXPECT_FLOAT_EQ(bar->gravitySlider->value(), 100);
   EXPECT_EQ(bar->gravityPercent->text, "100 %");
 
-  // Pull the handle past the track's left end.
+  // The handle pulled to either visual end of the track gives that end's value.
   Vec2 track[4];
   bar->gravitySlider->GetComponent<RectTransform>()->GetWorldCorners(track);
   Vec2 handle = CentreOf(bar->gravitySlider->handleRect.Get());
+  Vec2 left{track[0].x + Px(8), handle.y};
   Press(handle);
-  MoveTo({track[0].x - Px(40), handle.y});
-  Release({track[0].x - Px(40), handle.y});
+  MoveTo(left);
+  Release(left);
   Frames(1);
   EXPECT_FLOAT_EQ(bar->gravitySlider->value(), 0);
   EXPECT_EQ(bar->gravityPercent->text, "0 %");
   EXPECT_FLOAT_EQ(crate->CurrentGravity, 0);
   EXPECT_FLOAT_EQ(crate->GetComponent<Rigidbody2D>()->gravityScale(), 0);
 
-  // At the end, half the handle hangs past the track: a press there still takes it.
-  Vec2 outer = CentreOf(bar->gravitySlider->handleRect.Get()) - Vec2{Px(8), 0};
-  ASSERT_LT(outer.x, track[0].x);
+  // At the end the whole handle lies on the track: a press on its outer edge takes it.
+  Vec2 outer = left;
+  Vec2 right{track[2].x - Px(8), handle.y};
   Press(outer);
-  MoveTo({track[2].x + Px(40), outer.y});
-  Release({track[2].x + Px(40), outer.y});
+  MoveTo(right);
+  Release(right);
   Frames(1);
   EXPECT_FLOAT_EQ(bar->gravitySlider->value(), 200);
   EXPECT_FLOAT_EQ(crate->GetComponent<Rigidbody2D>()->gravityScale(), 2);
@@ -145,6 +146,41 @@ TEST_F(ActionBarHudTest, EverySliderIsBoundToItsCommand) {
     bar->selected = crate;
     (bar->*c.slider)->SetValue(c.value);
     EXPECT_EQ((bar->*c.readOut)->text, c.shown);
+  }
+}
+
+// The resize read-out is the slider's place in the item's own range (0.5 to 4 times): 14 % at the
+// authored size, 100 % with the handle pulled to the track's visual end, where the item is 4 times
+// as large, and 0 % at the other end.
+TEST_F(ActionBarHudTest, ResizeReadOutIsThePlaceInTheItemsRange) {
+  SelectableItem* crate = Prop("Crate", {0, 0}, RigidbodyType2D::Static);
+  Frames(1);
+  registry->SetSelectedObject(crate->gameObject());
+  registry->actualObject = crate->gameObject();
+  bar->selected = crate;
+  bar->OpenPanel();
+  Frames(40);
+  Tap(CentreOf(bar->resizeButton.Get()));
+  Frames(2);
+  SliderScaler::Scaler* tool = bar->scaler.Get();
+  ASSERT_TRUE(tool->gameObject()->activeInHierarchy());
+  EXPECT_EQ(tool->valueText->text, "14 %");
+
+  Vec2 track[4];
+  tool->slider->GetComponent<RectTransform>()->GetWorldCorners(track);
+  struct End {
+    float x;
+    const char* shown;
+    float scale;
+  };
+  for (const End& end : {End{track[2].x - Px(2), "100 %", 4}, End{track[0].x + Px(2), "0 %", 0.5f}}) {
+    Vec2 handle = CentreOf(tool->slider->handleRect.Get());
+    Press(handle);
+    MoveTo({end.x, handle.y});
+    Release({end.x, handle.y});
+    Frames(1);
+    EXPECT_EQ(tool->valueText->text, end.shown);
+    EXPECT_FLOAT_EQ(crate->transform()->localScale().x, end.scale);
   }
 }
 
