@@ -52,6 +52,7 @@ void RegisterScenes() {
       bar.bar->rightPanel = BuildSettingsHud(hud.canvas).quickSlots;
       MenuWidgets::BuildNotificationPopUp(hud.canvas);
       BuildSandboxServices(hud.canvas);
+      RaiseModalPanels(hud.canvas);
     }
   });
   // The engine demo: sprites, mesh, lines, particles and a UI panel (kept for the test suite).

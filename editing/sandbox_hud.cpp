@@ -11,6 +11,8 @@
 #include "editing/left_panel.h"
 #include "editing/menu_widgets.h"
 #include "editing/name_banner.h"
+#include "editing/notification_pop_up.h"
+#include "editing/pause_menu.h"
 #include "editing/scene_objects_container.h"
 #include "editing/top_left_panel.h"
 #include "editing/top_right_panel.h"
@@ -340,6 +342,18 @@ void MakeNameBanner(Canvas* canvas) {
   banner->shownY = -150;
 }
 }  // namespace
+
+void RaiseModalPanels(Canvas* canvas) {
+  if (!canvas) return;
+  std::vector<Transform*> modals, toasts;
+  for (Transform* child : canvas->transform()->children()) {
+    GameObject* g = child->gameObject();
+    if (g->GetComponent<ConfirmPanel>() || g->GetComponent<PauseMenu>()) modals.push_back(child);
+    if (g->GetComponent<NotificationPopUp>()) toasts.push_back(child);
+  }
+  for (Transform* t : modals) t->SetAsLastSibling();
+  for (Transform* t : toasts) t->SetAsLastSibling();
+}
 
 SandboxHud BuildSandboxHud(const std::string& catalogue) {
   SandboxHud hud;

@@ -35,4 +35,8 @@ struct SandboxHud {
 // default). A missing or malformed table gives an empty catalogue and a log line.
 SandboxHud BuildSandboxHud(const std::string& catalogue = "UI/Catalogue");
 
+// Puts the canvas's modal panels (the clear-all question, the settings menu) above every other HUD
+// element, and the toasts above them. Call once the whole HUD is built.
+void RaiseModalPanels(Canvas* canvas);
+
 }  // namespace game

@@ -223,6 +223,8 @@ SettingsHud BuildPauseMenu(Component* canvas) {
   out.settingsButton->onClick.Add([menuObject] {
     if (GameObject* g = menuObject.Get()) g->SetActive(true);
   });
+  // Modal: over its own gear and everything built before it.
+  root->transform()->SetAsLastSibling();
   return out;
 }
 
