@@ -39,6 +39,8 @@ void BuildSandboxServices(Canvas* canvas) {
 
 void RegisterScenes() {
   using engine::SceneManager;
+  // Whatever scene the game starts at, its texts are in the chosen language.
+  InitLanguage::ChooseLanguage();
   // Start-up: picks the language and opens the main menu.
   SceneManager::Register(0, "Startup", [] { (new engine::GameObject("Startup"))->AddComponent<InitLanguage>(); });
   SceneManager::Register(1, "MainMenu", [] { BuildMainMenu(); });

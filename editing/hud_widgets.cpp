@@ -1,5 +1,7 @@
 #include "editing/hud_widgets.h"
 
+#include <algorithm>
+
 #include "platform/core/game_object.h"
 #include "platform/render/sprite.h"
 #include "platform/serial/resource.h"
@@ -40,6 +42,9 @@ Text* HudWidgets::Label(RectTransform* r, const std::string& text, float size, T
   t->alignment = alignment;
   t->color = color;
   t->raycastTarget = false;
+  // Long words and long translations shrink to the rectangle instead of breaking mid-word.
+  t->resizeTextForBestFit = true;
+  t->resizeTextMinSize = std::max(10.f, size * 0.4f);
   return t;
 }
 

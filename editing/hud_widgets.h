@@ -29,6 +29,7 @@ struct HudWidgets {
   // An image from a sprite resource path (sliced when the sprite has a border); null sprite paths draw
   // a plain colour.
   static Image* Picture(RectTransform* r, const std::string& sprite, Color color = Color::white());
+  // A text that shrinks from size to fit r (best fit), so no word is split.
   static Text* Label(RectTransform* r, const std::string& text, float size, TextAnchor alignment,
                      Color color = HudStyle::ink);
   // A white button with a centred icon; returns the button. Toggles that turn use the round, unsliced
