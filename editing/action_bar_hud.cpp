@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/player.h"
+#include "editing/action_bar_fit.h"
 #include "editing/auto_attack_range.h"
 #include "editing/bottom_left_panel.h"
 #include "editing/bottom_right_panel.h"
@@ -190,7 +191,7 @@ SliderScaler::Scaler* BuildToolRows(B* bar, RectTransform* stack) {
   return tool;
 }
 
-void BuildPoseRow(B* bar, RectTransform* stack) {
+GameObject* BuildPoseRow(B* bar, RectTransform* stack) {
   RectTransform* title = Row(stack, "AnimationTitle", 36);
   MenuWidgets::Caption(title, "", 26, HudStyle::ink, "animations")->alignment = TextAnchor::MiddleLeft;
   title->gameObject()->SetActive(false);
@@ -204,6 +205,7 @@ void BuildPoseRow(B* bar, RectTransform* stack) {
   bar->walkButton = Command(row, "WalkButton", "Walk");
   bar->sitButton = Command(row, "SitButton", "Sit");
   bar->standButton = Command(row, "StandButton", "Stand");
+  return row->gameObject();
 }
 
 void BuildCommandGrid(B* bar, RectTransform* stack) {
@@ -377,9 +379,10 @@ ActionBarHud BuildActionBarHud(Canvas* canvas, const ActionBarLinks& links) {
   BuildDeadNotice(bar, stack);
   BuildTeamChooser(bar, stack);
   out.scaleSlider = BuildToolRows(bar, stack);
-  BuildPoseRow(bar, stack);
+  GameObject* poses = BuildPoseRow(bar, stack);
   BuildCommandGrid(bar, stack);
   BuildCloseButton(bar);
+  bar->gameObject()->AddComponent<ActionBarFit>()->rows.emplace_back(poses);
   BuildTutorialArrow(bar, canvas);
 
   bar->leftPanel = links.catalogue;

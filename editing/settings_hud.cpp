@@ -218,7 +218,8 @@ SettingsHud BuildPauseMenu(Component* canvas) {
     });
 
   out.pauseMenu = menu;
-  out.settingsButton = W::IconButton(canvas, "SettingsButton", {1, 1}, {-70, -330}, 96, "Sprites/Settings/Gear");
+  // Below the effects panel, which opens under the preview.
+  out.settingsButton = W::IconButton(canvas, "SettingsButton", {1, 1}, {-70, -460}, 96, "Sprites/Settings/Gear");
   Ref<GameObject> menuObject = root->gameObject();
   out.settingsButton->onClick.Add([menuObject] {
     if (GameObject* g = menuObject.Get()) g->SetActive(true);

@@ -6,6 +6,7 @@
 #include "editing/selection_box.h"
 #include "editing/slider_scaler.h"
 #include "editing/team_panel.h"
+#include "editing/top_right_panel.h"
 #include "editing/unit_selection.h"
 #include "tests/editing/hud_fixture.h"
 
@@ -73,6 +74,11 @@ TEST_F(ActionBarHudTest, SetsEveryReferenceOfTheBarAndItsNeighbours) {
 TEST_F(ActionBarHudTest, StartsClosedAndTheCloseArrowTogglesIt) {
   EXPECT_FLOAT_EQ(BarY(), -987.26f);
   EXPECT_FALSE(bar->Opened());
+  // With nothing to show the arrow is hidden; a selection brings it.
+  EXPECT_FALSE(bar->closeButton->gameObject()->activeSelf());
+  bar->selected = Prop("Crate", {0, 0});
+  Frames(1);
+  ASSERT_TRUE(bar->closeButton->gameObject()->activeSelf());
   // Closed, the whole panel lies below the screen and only the arrow shows.
   Vec2 corners[4];
   bar->transform()->Find("Panel")->gameObject()->GetComponent<RectTransform>()->GetWorldCorners(corners);
@@ -182,6 +188,32 @@ TEST_F(ActionBarHudTest, ResizeReadOutIsThePlaceInTheItemsRange) {
     EXPECT_EQ(tool->valueText->text, end.shown);
     EXPECT_FLOAT_EQ(crate->transform()->localScale().x, end.scale);
   }
+}
+
+// Each panel shows only what it holds: no pose row space without pose buttons, no effects toggle
+// without effects, and the bar's arrow goes once the selection is gone and the bar is closed.
+TEST_F(ActionBarHudTest, PanelsShowOnlyWhatTheyHold) {
+  SelectableItem* crate = Prop("Crate", {0, 0});
+  Frames(1);
+  registry->SetSelectedObject(crate->gameObject());
+  registry->actualObject = crate->gameObject();
+  bar->selected = crate;
+  bar->OpenPanel();
+  Frames(40);
+  Transform* poses = bar->walkButton->transform()->parent();
+  EXPECT_FALSE(poses->gameObject()->activeSelf()) << "the crate has no poses";
+  bar->walkButton->gameObject()->SetActive(true);
+  Frames(1);
+  EXPECT_TRUE(poses->gameObject()->activeSelf());
+  bar->walkButton->gameObject()->SetActive(false);
+
+  EXPECT_FALSE(hud.topRightPanel->closeButton->gameObject()->activeSelf()) << "no effect buttons";
+
+  registry->SetSelectedObject(nullptr);
+  bar->selected = nullptr;
+  bar->ClosePanel();
+  Frames(40);
+  EXPECT_FALSE(bar->closeButton->gameObject()->activeSelf());
 }
 
 }  // namespace
