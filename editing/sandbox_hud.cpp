@@ -253,10 +253,10 @@ Button* RegistryButton(RectTransform* panel, const std::string& name, float x, c
                        const std::string& captionKey, const char* operation) {
   Button* b = W::IconButton(panel, name, {0, 0.5f}, {x, 0}, kTopLeftCell, "UI/ActionBar/" + icon);
   auto* glyph = b->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>();
-  glyph->SetSizeDelta({48, 48});
-  glyph->SetAnchoredPosition({0, 11});
+  glyph->SetSizeDelta({46, 46});
+  glyph->SetAnchoredPosition({0, 12});
   glyph->gameObject()->GetComponent<Image>()->color = HudStyle::ink;
-  RectTransform* caption = W::Rect(b, "Caption", {0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {-8, 26});
+  RectTransform* caption = W::Rect(b, "Caption", {0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-12, 24});
   MenuWidgets::Caption(caption, LocalizedString(captionKey).value(), 17, HudStyle::ink, captionKey);
   if (SceneObjectsContainer* registry = SceneObjectsContainer::obj())
     b->onClickCalls.push_back({.target = registry->gameObject(), .method = operation});
