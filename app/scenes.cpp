@@ -39,6 +39,8 @@ void BuildSandboxServices(Canvas* canvas) {
 
 void RegisterScenes() {
   using engine::SceneManager;
+  // Whatever scene the game starts at, its texts are in the chosen language.
+  InitLanguage::ChooseLanguage();
   // Start-up: picks the language and opens the main menu.
   SceneManager::Register(0, "Startup", [] { (new engine::GameObject("Startup"))->AddComponent<InitLanguage>(); });
   SceneManager::Register(1, "MainMenu", [] { BuildMainMenu(); });
@@ -52,6 +54,7 @@ void RegisterScenes() {
       bar.bar->rightPanel = BuildSettingsHud(hud.canvas).quickSlots;
       MenuWidgets::BuildNotificationPopUp(hud.canvas);
       BuildSandboxServices(hud.canvas);
+      RaiseModalPanels(hud.canvas);
     }
   });
   // The engine demo: sprites, mesh, lines, particles and a UI panel (kept for the test suite).

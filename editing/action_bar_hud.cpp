@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/player.h"
+#include "editing/action_bar_fit.h"
 #include "editing/auto_attack_range.h"
 #include "editing/bottom_left_panel.h"
 #include "editing/bottom_right_panel.h"
@@ -158,18 +159,28 @@ void BuildTeamChooser(B* bar, RectTransform* stack) {
 }
 
 SliderScaler::Scaler* BuildToolRows(B* bar, RectTransform* stack) {
+  // Each slider runs its command when its value changes.
+  auto bind = [bar](Slider* slider, void (B::*command)()) {
+    slider->onValueChanged.Add([panel = Ref<B>(bar), command](float) {
+      if (B* b = panel.Get()) (b->*command)();
+    });
+  };
   SliderGroup gravity = SliderRow(stack, "GravityGroup", "gravity", 0, 200, true);
+  gravity.slider->SetValueWithoutNotify(100);
   bar->gravityGroup = gravity.group;
   bar->gravitySlider = gravity.slider;
   bar->gravityPercent = gravity.value;
+  bind(gravity.slider, &B::ChangeGravity);
   SliderGroup range = SliderRow(stack, "AutoAttackGroup", "attack_range", 2, 30, false);
   bar->autoAttackGroup = range.group;
   bar->autoAttackSlider = range.slider;
   bar->autoAttackValue = range.value;
+  bind(range.slider, &B::ChangeAutoAttackRange);
   SliderGroup motor = SliderRow(stack, "MotorGroup", "motor_power", 0, 1000, true);
   bar->MotorGroup = motor.group;
   bar->hpSlider = motor.slider;
   bar->motorHorsePower = motor.value;
+  bind(motor.slider, &B::ChangeMotorHP);
   SliderGroup scale = SliderRow(stack, "ScaleSlider", "resize", 0, 1, false);
   auto* tool = scale.group->AddComponent<SliderScaler::Scaler>();
   tool->slider = scale.slider;
@@ -181,7 +192,7 @@ SliderScaler::Scaler* BuildToolRows(B* bar, RectTransform* stack) {
   return tool;
 }
 
-void BuildPoseRow(B* bar, RectTransform* stack) {
+GameObject* BuildPoseRow(B* bar, RectTransform* stack) {
   RectTransform* title = Row(stack, "AnimationTitle", 36);
   MenuWidgets::Caption(title, "", 26, HudStyle::ink, "animations")->alignment = TextAnchor::MiddleLeft;
   title->gameObject()->SetActive(false);
@@ -195,6 +206,7 @@ void BuildPoseRow(B* bar, RectTransform* stack) {
   bar->walkButton = Command(row, "WalkButton", "Walk");
   bar->sitButton = Command(row, "SitButton", "Sit");
   bar->standButton = Command(row, "StandButton", "Stand");
+  return row->gameObject();
 }
 
 void BuildCommandGrid(B* bar, RectTransform* stack) {
@@ -372,9 +384,10 @@ ActionBarHud BuildActionBarHud(Canvas* canvas, const ActionBarLinks& links) {
   BuildDeadNotice(bar, stack);
   BuildTeamChooser(bar, stack);
   out.scaleSlider = BuildToolRows(bar, stack);
-  BuildPoseRow(bar, stack);
+  GameObject* poses = BuildPoseRow(bar, stack);
   BuildCommandGrid(bar, stack);
   BuildCloseButton(bar);
+  bar->gameObject()->AddComponent<ActionBarFit>()->rows.emplace_back(poses);
   BuildTutorialArrow(bar, canvas);
 
   bar->leftPanel = links.catalogue;

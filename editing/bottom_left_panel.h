@@ -195,6 +195,8 @@ class BottomLeftPanel : public Behaviour {
   void EnableDisableGravity();
   // Gravity slider changed (also run by UpdateUI).
   void ChangeGravity();
+  // Puts the gravity slider and its read-out at the item's current gravity.
+  void ShowGravityOf(const SelectableItem& item);
   void OpenMotorHP();
   // Motor slider changed.
   void ChangeMotorHP();

@@ -52,18 +52,29 @@ void BottomLeftPanel::EnableDisableGravity() {
   }
   if (!Container()) return;
   if (SelectedContainer* multi = MultiSelection()) {
+    SelectableItem* first = nullptr;
     for (const Ref<SelectableItem>& item : multi->selectedObjects) {
       if (!item) continue;
+      if (!first) first = item.Get();
       item->ChangeGravityEnabled = true;
       EnableGravity();
     }
+    if (first) ShowGravityOf(*first);
   } else {
     GameObject* go = SelectedObject();
     if (!go) return;
     if (auto* item = go->GetComponent<SelectableItem>()) item->ChangeGravity();
-    if (selected) selected->ChangeGravityEnabled ? EnableGravity() : DisableGravity();
+    if (selected) {
+      selected->ChangeGravityEnabled ? EnableGravity() : DisableGravity();
+      if (selected->ChangeGravityEnabled) ShowGravityOf(*selected);
+    }
   }
   Click();
+}
+
+void BottomLeftPanel::ShowGravityOf(const SelectableItem& item) {
+  if (gravitySlider) gravitySlider->SetValueWithoutNotify(item.CurrentGravity);
+  ChangeGravity();
 }
 
 void BottomLeftPanel::ChangeGravity() {

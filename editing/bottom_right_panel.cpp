@@ -172,6 +172,8 @@ void BottomRightPanel::OnSelectedObjectChanged(GameObject* selected) {
         if (auto* highlight = b->GetComponent<HighLightButton>()) highlight->SetHighLight(vehicle->isActive());
     }
   }
+  // A multi-selection has no selected object: open for it, so its slots show in place, not half out.
+  if (!selected && HasSelection()) OpenPanel();
   SelectionBox::activSelectionBox = false;
   ShowEditMode();
   CheckChilds();

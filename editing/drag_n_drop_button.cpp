@@ -11,6 +11,8 @@
 #include "platform/core/scene.h"
 #include "platform/serial/type_registry.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "services/interactive_tutorial.h"
 
 namespace game {
@@ -47,9 +49,19 @@ DragNDropItem* DragNDropButton::Choose(Vec2 position) const {
   if (d.x * d.x + d.y * d.y < 9.9999994e-11f) return nullptr;
   // Thresholds are reference pixels; the pointer reports screen pixels.
   float limit = kPreviewTravel * CanvasScaler::ReferencePixelsToScreen(1);
-  if (d.y != 0 && std::abs(d.x) < limit) return scrollState_.get();
   if (std::abs(d.x) > limit) return previewState_.get();
+  // Undecided until the travel passes the limit one way or the other, however slow the drag.
+  if (std::abs(d.y) > limit) return scrollState_.get();
   return nullptr;
+}
+
+bool DragNDropButton::OutsideListSideways(Vec2 position) const {
+  ScrollRect* list = scrollState_ ? scrollState_->scrollRect.Get() : nullptr;
+  auto* rect = list ? list->GetComponent<RectTransform>() : nullptr;
+  if (!rect) return false;
+  Vec2 corners[4];
+  rect->GetWorldCorners(corners);
+  return position.x < corners[0].x || position.x > corners[2].x;
 }
 
 void DragNDropButton::OnBeginDrag(PointerEventData& e) {
@@ -65,6 +77,12 @@ void DragNDropButton::OnDrag(PointerEventData& e) {
     // The deciding event only chooses; the state takes the events that follow.
     if (currentDragState_) currentDragState_->Enter();
     return;
+  }
+  // A scroll that leaves the list sideways becomes a preview.
+  if (currentDragState_ == scrollState_.get() && previewState_ && OutsideListSideways(e.position)) {
+    scrollState_->OnEndDrag(e);
+    currentDragState_ = previewState_.get();
+    currentDragState_->Enter();
   }
   currentDragState_->OnDrag(e);
 }

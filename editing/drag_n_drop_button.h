@@ -67,6 +67,8 @@ class DragNDropButton : public Behaviour,
  private:
   // The state a drag from dragStartPosition to position chooses, or nullptr while undecided.
   DragNDropItem* Choose(Vec2 position) const;
+  // The pointer is left or right of the catalogue's list.
+  bool OutsideListSideways(Vec2 position) const;
 
   std::unique_ptr<DragNDropPreviewItem> previewState_;
   std::unique_ptr<DragNDropScrollView> scrollState_;

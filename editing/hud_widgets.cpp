@@ -1,5 +1,7 @@
 #include "editing/hud_widgets.h"
 
+#include <algorithm>
+
 #include "platform/core/game_object.h"
 #include "platform/render/sprite.h"
 #include "platform/serial/resource.h"
@@ -40,6 +42,9 @@ Text* HudWidgets::Label(RectTransform* r, const std::string& text, float size, T
   t->alignment = alignment;
   t->color = color;
   t->raycastTarget = false;
+  // Long words and long translations shrink to the rectangle instead of breaking mid-word.
+  t->resizeTextForBestFit = true;
+  t->resizeTextMinSize = std::max(10.f, size * 0.4f);
   return t;
 }
 
@@ -59,8 +64,13 @@ Slider* HudWidgets::ValueSlider(RectTransform* r, Color trackColor) {
   RectTransform* fill = Rect(r, "Fill", {0, 0}, {0, 1}, {0, 0.5f}, {}, {0, 0});
   Picture(fill, "Sprites/HUD/Button", HudStyle::accent)->raycastTarget = false;
   float height = r->sizeDelta().y;
-  RectTransform* handle = Rect(r, "Handle", {0, 0}, {0, 1}, {0.5f, 0.5f}, {}, {height * 1.8f, height * 0.8f});
-  Picture(handle, "Sprites/HUD/Round")->raycastTarget = false;
+  float handleWidth = height * 1.8f;
+  // The handle travels over the track inset by half its width, so it stays on the track and the
+  // pointer at either visual end reads the slider's end value.
+  RectTransform* area = Rect(r, "HandleSlideArea", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+  Fill(area, handleWidth / 2, 0, handleWidth / 2, 0);
+  RectTransform* handle = Rect(area, "Handle", {0, 0}, {0, 1}, {0.5f, 0.5f}, {}, {handleWidth, height * 0.8f});
+  Picture(handle, "Sprites/HUD/Round");
   slider->fillRect = fill;
   slider->handleRect = handle;
   return slider;

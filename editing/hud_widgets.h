@@ -29,13 +29,15 @@ struct HudWidgets {
   // An image from a sprite resource path (sliced when the sprite has a border); null sprite paths draw
   // a plain colour.
   static Image* Picture(RectTransform* r, const std::string& sprite, Color color = Color::white());
+  // A text that shrinks from size to fit r (best fit), so no word is split.
   static Text* Label(RectTransform* r, const std::string& text, float size, TextAnchor alignment,
                      Color color = HudStyle::ink);
   // A white button with a centred icon; returns the button. Toggles that turn use the round, unsliced
   // background.
   static Button* IconButton(Component* parent, const std::string& name, Vec2 anchor, Vec2 position, float size,
                             const std::string& icon, bool round = false);
-  // A slider over r: a flat track in trackColor, an accent fill and a round white handle.
+  // A slider over r: a flat track in trackColor, an accent fill and a round white handle that stays on
+  // the track.
   static Slider* ValueSlider(RectTransform* r, Color trackColor);
 };
 

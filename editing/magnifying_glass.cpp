@@ -1,5 +1,6 @@
 #include "editing/magnifying_glass.h"
 
+#include "editing/pause_menu.h"
 #include "foundation/settings/settings_keys.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
@@ -16,8 +17,11 @@ constexpr float kMagnifierZ = -4;
 void MagnifyingGlass::Awake() {
   standardScale = transform()->localScale().x;
   MagnifyingChanged();
+  PauseMenu::MagnifyingGlassChanged.Add(this, &MagnifyingGlass::MagnifyingChanged);
   waitTimer = timer;
 }
+
+void MagnifyingGlass::OnDestroy() { PauseMenu::MagnifyingGlassChanged.Remove(this, &MagnifyingGlass::MagnifyingChanged); }
 
 void MagnifyingGlass::MagnifyingChanged() {
   float value = SaveStore::Load(SettingsKeys::MagnifyingGlass);

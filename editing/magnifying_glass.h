@@ -1,5 +1,6 @@
 // MagnifyingGlass: shows a magnifier under the finger once a body has been held for timer seconds of
-// real time. Its size follows the setting "MagnifyingGlass" (0 hides it).
+// real time. Its size follows the setting "MagnifyingGlass" (0 hides it), also when the settings menu
+// changes it.
 #pragma once
 #include "editing/drag_custom.h"
 #include "foundation/game_namespace.h"
@@ -23,6 +24,7 @@ class MagnifyingGlass : public Behaviour {
   void MagnifyingChanged();
 
   void Awake() override;
+  void OnDestroy() override;
   void FixedUpdate() override;
 
   template <class V>

@@ -76,6 +76,8 @@ class PauseMenu : public Behaviour {
   void ChangeMusicSliderValue();
   // Raises SaveSystem::ChangeAutoSave; the slider is left as it is.
   void ChangeAutoSaveSliderValue();
+  // Flips a switch (1 becomes 0, anything else 1), which stores it, and optionally recolours its handle.
+  void FlipSwitch(Slider* slider, bool recolour);
   // Sets the mixer's three volumes from the sound sliders by the level table.
   void UpdateSoundSliderUI();
 
@@ -124,7 +126,6 @@ class PauseMenu : public Behaviour {
 
  private:
   void OnSettingChanged(const SettingsRow& row, float value);
-  void FlipSwitch(Slider* slider, bool recolour);
   void ColorToggleHandle(Slider* slider, bool isOn);
   void SetMixerFloatFromSliderValue(const char* mixerFloat, const Ref<Slider>& slider, const char* missing);
   void OpenLanguage();

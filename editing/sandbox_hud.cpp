@@ -3,12 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include "editing/confirm_panel.h"
+#include "editing/drag_custom.h"
 #include "editing/drag_n_drop_button.h"
 #include "editing/drag_n_drop_object.h"
 #include "editing/hud_widgets.h"
 #include "editing/items_panel_button.h"
 #include "editing/left_panel.h"
+#include "editing/menu_widgets.h"
 #include "editing/name_banner.h"
+#include "editing/notification_pop_up.h"
+#include "editing/pause_menu.h"
+#include "editing/scene_objects_container.h"
 #include "editing/top_left_panel.h"
 #include "editing/top_right_panel.h"
 #include "editing/ui_manager.h"
@@ -16,6 +21,7 @@
 #include "foundation/localization/text_localized_ui.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/render/camera.h"
 #include "platform/serial/resource.h"
 #include "platform/serial/templates.h"
 #include "platform/ui/canvas_scaler.h"
@@ -38,6 +44,8 @@ constexpr float kCatalogueTop = 150;
 constexpr float kTabWidth = 118;
 constexpr float kTabHeight = 96;
 constexpr float kSmallCell = 142;
+constexpr float kTopLeftCell = 88;
+constexpr float kAimingDistanceMax = 1100;
 
 struct Catalogue {
   GameObject* holder;  // inactive: the original item buttons live here
@@ -240,8 +248,25 @@ ConfirmPanel* MakeClearPanel(Canvas* canvas) {
   return panel;
 }
 
-TopLeftPanel* MakeTopLeft(Canvas* canvas, ConfirmPanel* clear) {
-  RectTransform* r = W::Rect(canvas, "TopLeftPanel", {0, 1}, {0, 1}, {0, 1}, {156, -24}, {560, 112});
+// A top-left button bound to one operation of the scene registry: its icon over a localised caption.
+Button* RegistryButton(RectTransform* panel, const std::string& name, float x, const std::string& icon,
+                       const std::string& captionKey, const char* operation) {
+  Button* b = W::IconButton(panel, name, {0, 0.5f}, {x, 0}, kTopLeftCell, "UI/ActionBar/" + icon);
+  auto* glyph = b->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>();
+  glyph->SetSizeDelta({46, 46});
+  glyph->SetAnchoredPosition({0, 12});
+  glyph->gameObject()->GetComponent<Image>()->color = HudStyle::ink;
+  RectTransform* caption = W::Rect(b, "Caption", {0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-12, 24});
+  MenuWidgets::Caption(caption, LocalizedString(captionKey).value(), 17, HudStyle::ink, captionKey);
+  if (SceneObjectsContainer* registry = SceneObjectsContainer::obj())
+    b->onClickCalls.push_back({.target = registry->gameObject(), .method = operation});
+  else
+    Log::Warning("HUD: no scene registry; the ", name, " does nothing");
+  return b;
+}
+
+TopLeftPanel* MakeTopLeft(Canvas* canvas, ConfirmPanel* clear, SandboxHud& hud) {
+  RectTransform* r = W::Rect(canvas, "TopLeftPanel", {0, 1}, {0, 1}, {0, 1}, {156, -24}, {866, 112});
   W::Picture(r, "Sprites/HUD/Panel", HudStyle::paper);
   auto* panel = r->gameObject()->AddComponent<TopLeftPanel>();
   auto selected = [](Button* b) {
@@ -255,10 +280,14 @@ TopLeftPanel* MakeTopLeft(Canvas* canvas, ConfirmPanel* clear) {
   panel->pauseButtonSelectedImage = selected(panel->pauseButton.Get());
   panel->timeScale = W::IconButton(r, "SlowMotionButton", {0, 0.5f}, {166, 0}, 88, "Sprites/HUD/SlowMotion");
   panel->timeScaleSelectedImage = selected(panel->timeScale.Get());
-  panel->clearButton = W::IconButton(r, "ClearButton", {0, 0.5f}, {268, 0}, 88, "Sprites/HUD/Trash");
-  panel->coinsButton = W::IconButton(r, "CoinsButton", {0, 0.5f}, {370, 0}, 88, "Sprites/HUD/Coin");
-  RectTransform* coinsText = W::Rect(r, "CoinsText", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {424, 0}, {120, 80});
+  hud.undoButton = RegistryButton(r, "UndoButton", 268, "Undo", "undo", "Undo");
+  hud.redoButton = RegistryButton(r, "RedoButton", 370, "Redo", "redo", "Redo");
+  hud.deleteButton = RegistryButton(r, "DeleteButton", 472, "Delete", "delete", "DeleteActualObject");
+  panel->clearButton = W::IconButton(r, "ClearButton", {0, 0.5f}, {574, 0}, 88, "Sprites/HUD/Trash");
+  panel->coinsButton = W::IconButton(r, "CoinsButton", {0, 0.5f}, {676, 0}, 88, "Sprites/HUD/Coin");
+  RectTransform* coinsText = W::Rect(r, "CoinsText", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {730, 0}, {120, 80});
   W::Label(coinsText, LocalizedString("coins").value(), 28, TextAnchor::MiddleLeft)->fontStyle = FontStyle::Bold;
+  coinsText->gameObject()->AddComponent<TextLocalizedUI>()->localizedString = LocalizedString("coins");
   panel->clearPanel = clear;
   panel->clearConfirmButton = clear->deleteButton;
   return panel;
@@ -286,15 +315,45 @@ TopRightPanel* MakeTopRight(Canvas* canvas) {
   return panel;
 }
 
+// The aiming read-out: how far apart the two fingers are while a held weapon is aimed (the drag
+// controller shows it then). Its range covers the firing and throwing distances.
+void MakeAimingSlider(Canvas* canvas) {
+  Camera* cam = Camera::main();
+  auto* dragger = cam ? cam->GetComponent<DragCustom>() : nullptr;
+  if (!dragger) return;
+  RectTransform* r = W::Rect(canvas, "AimingDistance", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 150}, {500, 26});
+  Slider* slider = W::ValueSlider(r, Color{1, 1, 1, 0.85f});
+  slider->SetMaxValue(kAimingDistanceMax);
+  slider->SetInteractable(false);
+  for (Image* image : r->gameObject()->GetComponentsInChildren<Image>(true)) image->raycastTarget = false;
+  r->gameObject()->SetActive(false);
+  dragger->distanceSlider = slider;
+}
+
 void MakeNameBanner(Canvas* canvas) {
   RectTransform* r = W::Rect(canvas, "NameBanner", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 120}, {560, 92});
   W::Picture(r, "Sprites/HUD/Panel", HudStyle::paper)->raycastTarget = false;
   RectTransform* label = W::Rect(r, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
   Text* t = W::Label(label, "", 42, TextAnchor::MiddleCenter);
   t->fontStyle = FontStyle::Bold;
-  r->gameObject()->AddComponent<NameBanner>()->text = t;
+  auto* banner = r->gameObject()->AddComponent<NameBanner>();
+  banner->text = t;
+  // Below the top-left panel, which reaches past the centre.
+  banner->shownY = -150;
 }
 }  // namespace
+
+void RaiseModalPanels(Canvas* canvas) {
+  if (!canvas) return;
+  std::vector<Transform*> modals, toasts;
+  for (Transform* child : canvas->transform()->children()) {
+    GameObject* g = child->gameObject();
+    if (g->GetComponent<ConfirmPanel>() || g->GetComponent<PauseMenu>()) modals.push_back(child);
+    if (g->GetComponent<NotificationPopUp>()) toasts.push_back(child);
+  }
+  for (Transform* t : modals) t->SetAsLastSibling();
+  for (Transform* t : toasts) t->SetAsLastSibling();
+}
 
 SandboxHud BuildSandboxHud(const std::string& catalogue) {
   SandboxHud hud;
@@ -308,9 +367,10 @@ SandboxHud BuildSandboxHud(const std::string& catalogue) {
   Json table = ReadTable(catalogue);
   ConfirmPanel* clear = MakeClearPanel(hud.canvas);
   hud.leftPanel = MakeCatalogue(hud.canvas, table);
-  hud.topLeftPanel = MakeTopLeft(hud.canvas, clear);
+  hud.topLeftPanel = MakeTopLeft(hud.canvas, clear, hud);
   hud.topRightPanel = MakeTopRight(hud.canvas);
   MakeNameBanner(hud.canvas);
+  MakeAimingSlider(hud.canvas);
   clear->transform()->SetAsLastSibling();
   hud.clearPanel = clear;
   hud.uiManager = (new GameObject("UIManager"))->AddComponent<UIManager>();

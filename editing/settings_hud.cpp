@@ -58,8 +58,8 @@ Button* MenuButton(RectTransform* parent, const std::string& name, Vec2 position
 }
 
 // One setting: its caption on the left and its slider (track, fill, round
-// handle) on the right.
-Slider* SettingRow(RectTransform* page, const SettingsRow& row, int index, int columns) {
+// handle) on the right. A switch flips at a tap anywhere on its row.
+Slider* SettingRow(PauseMenu* menu, RectTransform* page, const SettingsRow& row, int index, int columns) {
   float columnWidth = kPanelSize.x / columns;
   float x = columnWidth * (index % columns) + 30;
   float y = -30 - kRowHeight * (index / columns);
@@ -79,6 +79,15 @@ Slider* SettingRow(RectTransform* page, const SettingsRow& row, int index, int c
   W::Picture(handle, "Sprites/HUD/Button", level ? HudStyle::ink : Color::white())->raycastTarget = false;
   slider->fillRect = fill;
   slider->handleRect = handle;
+  if (!level) {
+    // The track takes no pointer, so the row's button gets the whole tap.
+    area->gameObject()->GetComponent<Image>()->raycastTarget = false;
+    W::Picture(r, "", Color{0, 0, 0, 0.001f});
+    r->gameObject()->AddComponent<Button>()->onClick.Add(
+        [menu = Ref<PauseMenu>(menu), target = Ref<Slider>(slider)] {
+          if (PauseMenu* m = menu.Get()) m->FlipSwitch(target.Get(), true);
+        });
+  }
   return slider;
 }
 
@@ -192,7 +201,8 @@ SettingsHud BuildPauseMenu(Component* canvas) {
   int soundIndex = 0, gameIndex = 0;
   for (const SettingsRow& row : SettingsRows()) {
     bool sound = row.page == SettingsPage::Sound;
-    Slider* slider = sound ? SettingRow(soundPage, row, soundIndex++, 1) : SettingRow(gamePage, row, gameIndex++, 2);
+    Slider* slider =
+        sound ? SettingRow(menu, soundPage, row, soundIndex++, 1) : SettingRow(menu, gamePage, row, gameIndex++, 2);
     menu->*row.slider = slider;
   }
   menu->optionsSettings = soundPage->gameObject();
@@ -208,11 +218,14 @@ SettingsHud BuildPauseMenu(Component* canvas) {
     });
 
   out.pauseMenu = menu;
-  out.settingsButton = W::IconButton(canvas, "SettingsButton", {1, 1}, {-70, -330}, 96, "Sprites/Settings/Gear");
+  // Below the effects panel, which opens under the preview.
+  out.settingsButton = W::IconButton(canvas, "SettingsButton", {1, 1}, {-70, -460}, 96, "Sprites/Settings/Gear");
   Ref<GameObject> menuObject = root->gameObject();
   out.settingsButton->onClick.Add([menuObject] {
     if (GameObject* g = menuObject.Get()) g->SetActive(true);
   });
+  // Modal: over its own gear and everything built before it.
+  root->transform()->SetAsLastSibling();
   return out;
 }
 

@@ -24,7 +24,11 @@ TopRightPanel* TopRightPanel::Current() { return current_.Get(); }
 void TopRightPanel::Start() {
   setSprite.Add(this, &TopRightPanel::SetSprite);
   setVehicleSprite.Add(this, &TopRightPanel::SetVehicleSprite);
-  if (Button* b = closeButton.Get()) b->onClick.Add(this, &TopRightPanel::CloseOpenPanel);
+  if (Button* b = closeButton.Get()) {
+    b->onClick.Add(this, &TopRightPanel::CloseOpenPanel);
+    // Without effect buttons the panel would open empty: its toggle stays hidden.
+    b->gameObject()->SetActive(HasEffects());
+  }
   if (Button* b = closeInfoButton.Get()) b->onClick.Add(this, &TopRightPanel::ClosePlayerInfoPanel);
   if (Button* b = closeBG.Get()) b->onClick.Add(this, &TopRightPanel::ClosePlayerInfoPanel);
   if (Button* b = infoButton.Get()) {
@@ -121,10 +125,16 @@ void TopRightPanel::CloseOpenPanel() {
   if (SFXManager* sfx = SFXManager::Current()) sfx->MenuSwiping();
 }
 
+bool TopRightPanel::HasEffects() const {
+  for (const Ref<GameObject>& effect : selectableEffectSpawns)
+    if (effect) return true;
+  return false;
+}
+
 void TopRightPanel::OnBuildModeChanged() {
   BuildMode* mode = BuildMode::Current;
   bool on = mode && mode->BuildModeEnabled();
-  if (Button* b = closeButton.Get()) b->gameObject()->SetActive(!on);
+  if (Button* b = closeButton.Get()) b->gameObject()->SetActive(!on && HasEffects());
   if (!on) return;
   opened = true;
   CloseOpenPanel();

@@ -76,6 +76,8 @@ class TopRightPanel : public Behaviour {
   }
 
  private:
+  // The panel has at least one effect button to show.
+  bool HasEffects() const;
   void OnSelectedObjectChanged(GameObject* selected);
   void OnBuildModeChanged();
   void ShowInfo(bool show);

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Generates the action bar's flat icons (white on transparent, tinted by the HUD), the three team
-badges and the auto-attack range circle. Pure standard library, deterministic.
+badges, the auto-attack range circle and the drag magnifier's lens. Pure standard library, deterministic.
 Writes under assets/Resources/UI/ActionBar/."""
 import math
 import os
@@ -133,6 +133,12 @@ ICONS = {
     "DragOut": union(arrow(0.34, 0.5, 0.9, 0.5), box(0.1, 0.18, 0.2, 0.82, 0.03)),
     "LengthAdd": union(box(0.1, 0.42, 0.56, 0.58, 0.04), line(0.74, 0.3, 0.74, 0.7, 0.1), line(0.54, 0.5, 0.94, 0.5, 0.1)),
     "LengthRemove": union(box(0.1, 0.42, 0.56, 0.58, 0.04), line(0.66, 0.5, 0.94, 0.5, 0.1)),
+    "Undo": union(cut(ring(0.54, 0.6, 0.28, STROKE), box(0, 0.6, 1, 1)), line(0.82, 0.6, 0.82, 0.84, STROKE),
+                  polygon((0.1, 0.5), (0.42, 0.5), (0.26, 0.76))),
+    "Redo": union(cut(ring(0.46, 0.6, 0.28, STROKE), box(0, 0.6, 1, 1)), line(0.18, 0.6, 0.18, 0.84, STROKE),
+                  polygon((0.58, 0.5), (0.9, 0.5), (0.74, 0.76))),
+    "Delete": union(cut(box(0.14, 0.14, 0.86, 0.86, 0.08), box(0.24, 0.24, 0.76, 0.76)),
+                    line(0.34, 0.34, 0.66, 0.66, 0.1), line(0.66, 0.34, 0.34, 0.66, 0.1)),
     "Motor": union(cut(box(0.14, 0.3, 0.74, 0.78, 0.06), box(0.26, 0.42, 0.62, 0.66)), box(0.74, 0.44, 0.9, 0.64, 0.03),
                    box(0.34, 0.16, 0.54, 0.3), line(0.38, 0.6, 0.5, 0.48, 0.06)),
 }
@@ -169,6 +175,20 @@ def range_circle(u, v):
     return WHITE if d > -0.02 else (255, 255, 255, 46)
 
 
+def magnifier(u, v):
+    """The lens shown under a held finger: a dark rim, a white ring and a faint glass."""
+    d = math.hypot(u - 0.5, v - 0.5) - 0.47
+    if d > 0:
+        return None
+    if d > -0.035:
+        return OUTLINE
+    if d > -0.07:
+        return WHITE
+    if math.hypot(u - 0.36, v - 0.34) < 0.07:
+        return (255, 255, 255, 150)
+    return (220, 240, 255, 56)
+
+
 def main():
     for name, shape in ICONS.items():
         write_png(os.path.join(ROOT, name + ".png"), SIZE, SIZE, render(SIZE, icon(shape)))
@@ -176,6 +196,8 @@ def main():
         write_png(os.path.join(ROOT, name + ".png"), SIZE, SIZE, render(SIZE, badge(colour)))
     # 200 pixels at 100 per unit: radius 1, scaled by the range.
     write_png(os.path.join(ROOT, "RangeCircle.png"), 200, 200, render(200, range_circle))
+    # 200 pixels at 100 per unit: two units across before the setting's scale.
+    write_png(os.path.join(ROOT, "Magnifier.png"), 200, 200, render(200, magnifier))
 
 
 if __name__ == "__main__":

@@ -26,7 +26,7 @@ LocalizationSystem::Language InitLanguage::LanguageOf(SystemLanguage systemLangu
   }
 }
 
-void InitLanguage::Start() {
+void InitLanguage::ChooseLanguage() {
   const char* key = LocalizationSystem::LanguageSave;
   if (!Preferences::HasKey(key)) {
     Preferences::SetInt(key, static_cast<int>(LanguageOf(DeviceInfo::GetSystemLanguage())));
@@ -34,6 +34,10 @@ void InitLanguage::Start() {
   }
   Log::Debug("System Lamguage", Preferences::GetInt(key, 0));
   LocalizationSystem::SetCurrentLanguage();
+}
+
+void InitLanguage::Start() {
+  ChooseLanguage();
   SceneManager::LoadScene(1);
 }
 

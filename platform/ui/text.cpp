@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "platform/render/texture_2d.h"
@@ -35,6 +37,34 @@ float Text::PixelsPerUnit() const {
   return s > 0 ? s : 1.f;
 }
 
+std::vector<TextRun> Text::FittedRuns(const TextLayoutParams& p) const {
+  std::vector<TextRun> runs = Runs();
+  RectTransform* rt = rectTransform();
+  if (!resizeTextForBestFit || !rt || fontSize <= 0 || text.empty()) return runs;
+  Vec2 box = rt->size();
+  if (box.x <= 0 || box.y <= 0) return runs;
+  auto scaled = [&](float size) {
+    std::vector<TextRun> out = runs;
+    for (TextRun& r : out) r.size *= size / fontSize;
+    return out;
+  };
+  if (TextFits(runs, p, box)) return runs;
+  // The largest whole size from the minimum up to fontSize that fits; the minimum when none does.
+  int lo = static_cast<int>(std::ceil(std::min(resizeTextMinSize, fontSize)));
+  int hi = static_cast<int>(std::floor(fontSize));
+  int best = lo;
+  while (lo <= hi) {
+    int mid = (lo + hi) / 2;
+    if (TextFits(scaled(static_cast<float>(mid)), p, box)) {
+      best = mid;
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return scaled(static_cast<float>(best));
+}
+
 void Text::Refresh() const {
   RectTransform* rt = rectTransform();
   TextLayoutParams p;
@@ -46,12 +76,13 @@ void Text::Refresh() const {
   key << text << '\x1f' << fontSize << ',' << static_cast<int>(fontStyle) << ',' << p.alignX << ',' << p.wrapWidth
       << ',' << lineSpacing << ',' << p.pixelsPerUnit << ',' << color.r << ',' << color.g << ',' << color.b << ','
       << color.a << ',' << languageGeneration;
+  if (resizeTextForBestFit && rt) key << ",fit " << resizeTextMinSize << ',' << rt->size().x << ',' << rt->size().y;
   if (key.str() == key_) return;
   key_ = key.str();
   texture_.reset();
   size_ = {};
   if (text.empty()) return;
-  if (SDL_Surface* s = RenderText(Runs(), p)) {
+  if (SDL_Surface* s = RenderText(FittedRuns(p), p)) {
     texture_ = Texture2D::FromSurface(s);
     size_ = Vec2{static_cast<float>(s->w), static_cast<float>(s->h)} / p.pixelsPerUnit;
     SDL_FreeSurface(s);

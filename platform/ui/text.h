@@ -1,5 +1,7 @@
 // Text: a string drawn with the installed fonts (per-script fallback, shaping for Arabic, Hindi and Thai,
-// right-to-left lines), wrapped to the rectangle and aligned in it. The string is drawn into a texture
+// right-to-left lines), wrapped to the rectangle between words and aligned in it. With best fit the
+// size shrinks (down to resizeTextMinSize) until no word has to be split and the block fits the
+// rectangle. The string is drawn into a texture
 // once and drawn again only when the text, size, style, colour, width or canvas scale changes.
 #pragma once
 #include <memory>
@@ -13,6 +15,8 @@
 
 namespace engine {
 
+struct TextLayoutParams;
+
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 
@@ -25,6 +29,9 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::UpperLeft;
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
   float lineSpacing = 1;
+  // Shrinks the size from fontSize until the text fits the rectangle (canvas units).
+  bool resizeTextForBestFit = false;
+  float resizeTextMinSize = 10;
 
   void PopulateMesh(UiMesh& mesh) const override;
   const Texture2D* mainTexture() const override;
@@ -43,11 +50,15 @@ class Text : public Graphic {
     v("alignment", alignment);
     v("horizontalOverflow", horizontalOverflow);
     v("lineSpacing", lineSpacing);
+    v("resizeTextForBestFit", resizeTextForBestFit);
+    v("resizeTextMinSize", resizeTextMinSize);
   }
 
  protected:
   // The styled runs to draw: the whole string in one style for plain text.
   virtual std::vector<TextRun> Runs() const;
+  // Runs() at the best-fit scale for the layout, or as they are without best fit.
+  std::vector<TextRun> FittedRuns(const TextLayoutParams& p) const;
   TextRun BaseRun() const;
 
  private:

@@ -161,11 +161,20 @@ TEST_F(QuickSlotTest, SlotsFillInOrderOnceEachAndShowBySelection) {
   Select(item);
   EXPECT_TRUE(Shown(panel->buttons[1]));
 
-  // A multi-selection counts as a selection too.
+  // A box's multi-selection counts as a selection too, and opens the closed panel so the slots show
+  // in place rather than half out of the screen.
+  Select(nullptr);
+  Frames(40);
+  ASSERT_FALSE(panel->opened);
   registry->actualObject = nullptr;
   multi->selectedObjects = {item};
+  SelectionBox::activSelectionBox = true;
   panel->UpdateUI();
   EXPECT_TRUE(Shown(panel->buttons[0]));
+  EXPECT_TRUE(panel->opened);
+  Frames(40);
+  EXPECT_NEAR(X(), 0, 0.5f);
+  SelectionBox::activSelectionBox = false;
 }
 
 TEST_F(QuickSlotTest, WithMoreSlotsThanTakePartAddingOnlyRefreshes) {

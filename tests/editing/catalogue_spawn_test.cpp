@@ -66,7 +66,7 @@ TEST_F(CatalogueSpawnTest, SidewaysDragPullsAPreviewAndTheReleaseSpawnsTheActual
   DragNDropObject::OnObjectSpawn.Remove(token);
 }
 
-TEST_F(CatalogueSpawnTest, AVerticalMoveScrollsAndLaterSidewaysTravelKeepsScrolling) {
+TEST_F(CatalogueSpawnTest, AVerticalMoveScrollsUntilTheDragLeavesTheListSideways) {
   DragNDropButton* crate = SmallItem(0);
   ASSERT_NE(crate, nullptr);
   Vec2 start = CentreOf(crate);
@@ -76,22 +76,41 @@ TEST_F(CatalogueSpawnTest, AVerticalMoveScrollsAndLaterSidewaysTravelKeepsScroll
   EXPECT_EQ(crate->currentDragState(), crate->scrollState());
   EXPECT_EQ(crate->scrollState()->scrollRect.Get(), FindGameObject("ItemsGrid")->GetComponent<ScrollRect>());
   MoveTo(start + Vec2{Px(200), -Px(60)});
-  MoveTo(ScreenOf({3, 1}));
-  EXPECT_EQ(crate->currentDragState(), crate->scrollState());
+  EXPECT_EQ(crate->currentDragState(), crate->scrollState()) << "still over the list";
   EXPECT_TRUE(Previews().empty());
+  MoveTo(ScreenOf({3, 1}));
+  EXPECT_EQ(crate->currentDragState(), crate->previewState());
+  MoveTo(ScreenOf({3, 1}));
+  EXPECT_EQ(Previews().size(), 1u);
   Release(ScreenOf({3, 1}));
-  EXPECT_TRUE(registry->addedObjects.empty());
+  EXPECT_EQ(registry->addedObjects.size(), 1u);
 }
 
-// The state chosen by the first drag event that moves away from where the drag began.
+// A slow drag, a few pixels a frame and slightly diagonal, still pulls a preview once it has gone far
+// enough sideways, and spawns where it is released.
+TEST_F(CatalogueSpawnTest, ASlowSlightlyDiagonalDragSpawns) {
+  DragNDropButton* crate = SmallItem(0);
+  ASSERT_NE(crate, nullptr);
+  Vec2 start = CentreOf(crate);
+  Press(start);
+  for (int step = 1; step <= 20; ++step) MoveTo(start + Vec2{Px(3), Px(1)} * static_cast<float>(step));
+  EXPECT_EQ(crate->currentDragState(), crate->previewState());
+  MoveTo(ScreenOf({3, 1}));
+  Release(ScreenOf({3, 1}));
+  EXPECT_EQ(registry->addedObjects.size(), 1u);
+}
+
+// The state a drag event chooses from its travel since the drag began: none until the travel passes
+// 23 reference pixels sideways (preview) or up or down (scroll).
 TEST_F(CatalogueSpawnTest, TheFirstMoveChoosesScrollPreviewOrNothing) {
   struct Case {
     Vec2 move;  // reference pixels
     const char* expected;
   } cases[] = {
       {{0, 0}, "none"},      {{23, 0}, "none"},      {{-23, 0}, "none"},    {{20, 0}, "none"},
-      {{24, 0}, "preview"},  {{-30, 0}, "preview"},  {{30, 40}, "preview"}, {{10, 5}, "scroll"},
-      {{0, -3}, "scroll"},   {{22.5f, 1}, "scroll"},
+      {{24, 0}, "preview"},  {{-30, 0}, "preview"},  {{30, 40}, "preview"}, {{10, 5}, "none"},
+      {{0, -3}, "none"},     {{22.5f, 1}, "none"},   {{5, 30}, "scroll"},   {{0, -24}, "scroll"},
+      {{22, -23.5f}, "scroll"},
   };
   for (const Case& c : cases) {
     DragNDropButton* b = SmallItem(1);

@@ -1,6 +1,11 @@
 #include "editing/magnifying_glass.h"
+#include "editing/pause_menu.h"
+#include "editing/rotate_object_when_freezed.h"
+#include "editing/sandbox_editing.h"
+#include "editing/sandbox_hud.h"
 #include "editing/trigger_check_empty_space.h"
 #include "foundation/settings/settings_keys.h"
+#include "platform/render/sprite_renderer.h"
 #include "tests/editing/editing_fixture.h"
 
 namespace game::test {
@@ -66,6 +71,35 @@ INSTANTIATE_TEST_SUITE_P(Settings, Magnifier,
                          ::testing::Values(MagnifierCase{"Unset", -1, 0}, MagnifierCase{"Off", 0, 0},
                                            MagnifierCase{"Large", 2, 2.4f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The sandbox's drag controller comes with its magnifier, the frozen-body straightening and the aiming
+// read-out; the magnifier follows the setting as the settings menu changes it.
+TEST_F(DragCompanionsTest, SandboxCameraCarriesTheCompanionsAndTheMagnifierFollowsTheSetting) {
+  RegisterRenderResourceLoaders();
+  BuildSandboxEditing(camera);
+  BuildSandboxHud();
+  Frames(1);
+  auto* dragger = camera->GetComponent<DragCustom>();
+  auto* glass = camera->GetComponent<MagnifyingGlass>();
+  auto* straighten = camera->GetComponent<RotateObjectWhenFreezed>();
+  ASSERT_TRUE(dragger && glass && straighten);
+  EXPECT_EQ(glass->dragCustom.Get(), dragger);
+  EXPECT_EQ(straighten->dragCustom.Get(), dragger);
+  ASSERT_TRUE(glass->magnifyingGlass);
+  EXPECT_TRUE(glass->magnifyingGlass->GetComponent<SpriteRenderer>()->sprite);
+  ASSERT_TRUE(dragger->distanceSlider);
+  EXPECT_FALSE(dragger->distanceSlider->gameObject()->activeSelf());
+
+  EXPECT_FLOAT_EQ(glass->magnifyingGlass->transform()->localScale().x, 0);
+  SaveStore::Save(SettingsKeys::MagnifyingGlass, 1.f);
+  PauseMenu::MagnifyingGlassChanged.Invoke();
+  EXPECT_TRUE(glass->showMagnifying);
+  EXPECT_FLOAT_EQ(glass->magnifyingGlass->transform()->localScale().x, 1.2f);
+  SaveStore::Save(SettingsKeys::MagnifyingGlass, 0.f);
+  PauseMenu::MagnifyingGlassChanged.Invoke();
+  EXPECT_FALSE(glass->showMagnifying);
+  EXPECT_FLOAT_EQ(glass->magnifyingGlass->transform()->localScale().x, 0);
+}
 
 }  // namespace
 }  // namespace game::test

@@ -6,6 +6,7 @@
 #include "editing/selection_box.h"
 #include "editing/slider_scaler.h"
 #include "editing/team_panel.h"
+#include "editing/top_right_panel.h"
 #include "editing/unit_selection.h"
 #include "tests/editing/hud_fixture.h"
 
@@ -73,6 +74,11 @@ TEST_F(ActionBarHudTest, SetsEveryReferenceOfTheBarAndItsNeighbours) {
 TEST_F(ActionBarHudTest, StartsClosedAndTheCloseArrowTogglesIt) {
   EXPECT_FLOAT_EQ(BarY(), -987.26f);
   EXPECT_FALSE(bar->Opened());
+  // With nothing to show the arrow is hidden; a selection brings it.
+  EXPECT_FALSE(bar->closeButton->gameObject()->activeSelf());
+  bar->selected = Prop("Crate", {0, 0});
+  Frames(1);
+  ASSERT_TRUE(bar->closeButton->gameObject()->activeSelf());
   // Closed, the whole panel lies below the screen and only the arrow shows.
   Vec2 corners[4];
   bar->transform()->Find("Panel")->gameObject()->GetComponent<RectTransform>()->GetWorldCorners(corners);
@@ -88,6 +94,126 @@ TEST_F(ActionBarHudTest, StartsClosedAndTheCloseArrowTogglesIt) {
   Frames(40);
   EXPECT_FALSE(bar->Opened());
   EXPECT_NEAR(BarY(), -987.26f, 0.01f);
+}
+
+// The gravity slider opens at the item's own gravity with its read-out, and its handle drags it.
+TEST_F(ActionBarHudTest, GravitySliderOpensAtTheItemsGravityAndItsHandleDrags) {
+  SelectableItem* crate = Prop("Crate", {0, 0});
+  Frames(1);
+  registry->SetSelectedObject(crate->gameObject());
+  registry->actualObject = crate->gameObject();
+  bar->selected = crate;
+  bar->OpenPanel();
+  Frames(40);
+  Tap(CentreOf(bar->changeGravityButton.Get()));
+  Frames(2);
+  ASSERT_TRUE(bar->gravityGroup->activeInHierarchy());
+  EXPECT_FLOAT_EQ(bar->gravitySlider->value(), 100);
+  EXPECT_EQ(bar->gravityPercent->text, "100 %");
+
+  // The handle pulled to either visual end of the track gives that end's value.
+  Vec2 track[4];
+  bar->gravitySlider->GetComponent<RectTransform>()->GetWorldCorners(track);
+  Vec2 handle = CentreOf(bar->gravitySlider->handleRect.Get());
+  Vec2 left{track[0].x + Px(8), handle.y};
+  Press(handle);
+  MoveTo(left);
+  Release(left);
+  Frames(1);
+  EXPECT_FLOAT_EQ(bar->gravitySlider->value(), 0);
+  EXPECT_EQ(bar->gravityPercent->text, "0 %");
+  EXPECT_FLOAT_EQ(crate->CurrentGravity, 0);
+  EXPECT_FLOAT_EQ(crate->GetComponent<Rigidbody2D>()->gravityScale(), 0);
+
+  // At the end the whole handle lies on the track: a press on its outer edge takes it.
+  Vec2 outer = left;
+  Vec2 right{track[2].x - Px(8), handle.y};
+  Press(outer);
+  MoveTo(right);
+  Release(right);
+  Frames(1);
+  EXPECT_FLOAT_EQ(bar->gravitySlider->value(), 200);
+  EXPECT_FLOAT_EQ(crate->GetComponent<Rigidbody2D>()->gravityScale(), 2);
+}
+
+// Each slider of the bar runs its command when its value changes: the read-out follows.
+TEST_F(ActionBarHudTest, EverySliderIsBoundToItsCommand) {
+  using B = BottomLeftPanel;
+  struct Case {
+    Ref<Slider> B::*slider;
+    Ref<Text> B::*readOut;
+    float value;
+    const char* shown;
+  };
+  for (const Case& c : {Case{&B::gravitySlider, &B::gravityPercent, 40, "40 %"},
+                        Case{&B::hpSlider, &B::motorHorsePower, 300, "300"},
+                        Case{&B::autoAttackSlider, &B::autoAttackValue, 12.5f, "12.5"}}) {
+    SelectableItem* crate = Prop("Crate", {0, 0});
+    bar->selected = crate;
+    (bar->*c.slider)->SetValue(c.value);
+    EXPECT_EQ((bar->*c.readOut)->text, c.shown);
+  }
+}
+
+// The resize read-out is the slider's place in the item's own range (0.5 to 4 times): 14 % at the
+// authored size, 100 % with the handle pulled to the track's visual end, where the item is 4 times
+// as large, and 0 % at the other end.
+TEST_F(ActionBarHudTest, ResizeReadOutIsThePlaceInTheItemsRange) {
+  SelectableItem* crate = Prop("Crate", {0, 0}, RigidbodyType2D::Static);
+  Frames(1);
+  registry->SetSelectedObject(crate->gameObject());
+  registry->actualObject = crate->gameObject();
+  bar->selected = crate;
+  bar->OpenPanel();
+  Frames(40);
+  Tap(CentreOf(bar->resizeButton.Get()));
+  Frames(2);
+  SliderScaler::Scaler* tool = bar->scaler.Get();
+  ASSERT_TRUE(tool->gameObject()->activeInHierarchy());
+  EXPECT_EQ(tool->valueText->text, "14 %");
+
+  Vec2 track[4];
+  tool->slider->GetComponent<RectTransform>()->GetWorldCorners(track);
+  struct End {
+    float x;
+    const char* shown;
+    float scale;
+  };
+  for (const End& end : {End{track[2].x - Px(2), "100 %", 4}, End{track[0].x + Px(2), "0 %", 0.5f}}) {
+    Vec2 handle = CentreOf(tool->slider->handleRect.Get());
+    Press(handle);
+    MoveTo({end.x, handle.y});
+    Release({end.x, handle.y});
+    Frames(1);
+    EXPECT_EQ(tool->valueText->text, end.shown);
+    EXPECT_FLOAT_EQ(crate->transform()->localScale().x, end.scale);
+  }
+}
+
+// Each panel shows only what it holds: no pose row space without pose buttons, no effects toggle
+// without effects, and the bar's arrow goes once the selection is gone and the bar is closed.
+TEST_F(ActionBarHudTest, PanelsShowOnlyWhatTheyHold) {
+  SelectableItem* crate = Prop("Crate", {0, 0});
+  Frames(1);
+  registry->SetSelectedObject(crate->gameObject());
+  registry->actualObject = crate->gameObject();
+  bar->selected = crate;
+  bar->OpenPanel();
+  Frames(40);
+  Transform* poses = bar->walkButton->transform()->parent();
+  EXPECT_FALSE(poses->gameObject()->activeSelf()) << "the crate has no poses";
+  bar->walkButton->gameObject()->SetActive(true);
+  Frames(1);
+  EXPECT_TRUE(poses->gameObject()->activeSelf());
+  bar->walkButton->gameObject()->SetActive(false);
+
+  EXPECT_FALSE(hud.topRightPanel->closeButton->gameObject()->activeSelf()) << "no effect buttons";
+
+  registry->SetSelectedObject(nullptr);
+  bar->selected = nullptr;
+  bar->ClosePanel();
+  Frames(40);
+  EXPECT_FALSE(bar->closeButton->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "foundation/settings/settings_keys.h"
 #include "platform/core/scene.h"
 #include "services/save_system.h"
+#include "platform/ui/graphic_raycaster.h"
 #include "tests/editing/settings_fixture.h"
 
 namespace game::test {
@@ -245,6 +246,37 @@ TEST_F(SettingsTest, SwitchesFlipAndRecolourAndTheMusicButtonFlipsBetweenOneAndZ
   EXPECT_EQ(SaveStore::Load(SettingsKeys::Music), 0);
   menu->ChangeMusicSliderValue();
   EXPECT_EQ(SaveStore::Load(SettingsKeys::Music), 1);
+}
+
+// A tap anywhere on a switch's row flips it, at either end of its track, its middle or its caption.
+TEST_F(SettingsTest, ATapAnywhereOnASwitchFlipsIt) {
+  canvas->gameObject()->AddComponent<GraphicRaycaster>();
+  Build();
+  Scene::Active().name = "Game";
+  menu->gameObject()->SetActive(true);
+  Frames(60);
+  Slider* drop = menu->dropSlider.Get();
+  ASSERT_EQ(drop->value(), 1);
+  Vec2 track[4], row[4];
+  drop->GetComponent<RectTransform>()->GetWorldCorners(track);
+  drop->transform()->parent()->gameObject()->GetComponent<RectTransform>()->GetWorldCorners(row);
+  float y = (track[0].y + track[1].y) / 2;
+  struct Place {
+    const char* name;
+    Vec2 at;
+  };
+  float expected = 1;
+  for (const Place& p : {Place{"left end", {track[0].x + 4, y}}, Place{"middle", {(track[0].x + track[2].x) / 2, y}},
+                         Place{"right end", {track[2].x - 4, y}}, Place{"caption", {row[0].x + 20, y}},
+                         Place{"left end again", {track[0].x + 4, y}}}) {
+    Press(p.at);
+    Release(p.at);
+    expected = 1 - expected;
+    EXPECT_EQ(drop->value(), expected) << p.name;
+    EXPECT_EQ(SaveStore::Load(SettingsKeys::Drop), expected) << p.name;
+    EXPECT_EQ(drop->handleRect->GetComponent<Image>()->color, expected == 1 ? menu->onToggleColor : menu->offToggleColor)
+        << p.name;
+  }
 }
 
 TEST_F(SettingsTest, TheRegistryEventsAreRaisedForTheirSwitches) {

@@ -188,6 +188,17 @@ Vec2 MeasureText(const std::vector<TextRun>& runs, const TextLayoutParams& p) {
   return p.pixelsPerUnit > 0 ? px / p.pixelsPerUnit : px;
 }
 
+bool TextFits(const std::vector<TextRun>& runs, const TextLayoutParams& p, Vec2 box) {
+  std::vector<Piece> pieces = Itemize(runs, p.pixelsPerUnit);
+  float wrap = p.wrapWidth > 0 ? std::floor(p.wrapWidth * p.pixelsPerUnit) : 0;
+  if (wrap > 0)
+    for (const Piece& piece : pieces)
+      if (!piece.space && piece.width > wrap) return false;
+  int w = 0, h = 0;
+  BlockSize(BreakLines(std::move(pieces), p), p.lineSpacing, w, h);
+  return h <= box.y * p.pixelsPerUnit + 0.5f && (wrap > 0 || w <= box.x * p.pixelsPerUnit + 0.5f);
+}
+
 SDL_Surface* RenderText(const std::vector<TextRun>& runs, const TextLayoutParams& p) {
   auto lines = BreakLines(Itemize(runs, p.pixelsPerUnit), p);
   int w = 0, h = 0;

@@ -21,6 +21,9 @@ struct TextLayoutParams {
 
 // The block's size in canvas units.
 Vec2 MeasureText(const std::vector<TextRun>& runs, const TextLayoutParams& p);
+// True when the text fits the box (canvas units) with every line broken between words: no word is
+// wider than the wrap width and the block is no taller (and, without wrapping, no wider) than the box.
+bool TextFits(const std::vector<TextRun>& runs, const TextLayoutParams& p, Vec2 box);
 // A new ARGB surface with the text (the caller frees it), or nullptr when nothing is drawn.
 SDL_Surface* RenderText(const std::vector<TextRun>& runs, const TextLayoutParams& p);
 

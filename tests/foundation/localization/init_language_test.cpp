@@ -69,6 +69,23 @@ TEST_F(InitLanguageTest, StoredChoiceWinsOverTheDevice) {
   EXPECT_EQ(Preferences::GetInt(LocalizationSystem::LanguageSave), static_cast<int>(Language::Korean));
 }
 
+// A game started past the start-up scene (--scene 1 or 2) runs the choice alone: the stored language
+// becomes current, on the first run the device's is stored, and no scene is opened.
+TEST_F(InitLanguageTest, TheChoiceAloneMakesTheStoredLanguageCurrentWithoutOpeningTheMenu) {
+  int scene = SceneManager::GetActiveSceneIndex();
+  Preferences::SetInt(LocalizationSystem::LanguageSave, static_cast<int>(Language::Russian));
+  InitLanguage::ChooseLanguage();
+  EXPECT_EQ(LocalizationSystem::LanguageDefault, Language::Russian);
+  EXPECT_EQ(LocalizationSystem::GetLocalizedValue("yes"), "Да");
+  Preferences::DeleteKey(LocalizationSystem::LanguageSave);
+  Options::Current().lang = "de_DE.UTF-8";
+  InitLanguage::ChooseLanguage();
+  EXPECT_EQ(LocalizationSystem::LanguageDefault, Language::German);
+  EXPECT_EQ(Preferences::GetInt(LocalizationSystem::LanguageSave, -1), static_cast<int>(Language::German));
+  Frames(2);
+  EXPECT_EQ(SceneManager::GetActiveSceneIndex(), scene);
+}
+
 TEST_F(InitLanguageTest, StoredValueOutOfRangeReadsAsEnglish) {
   Preferences::SetInt(LocalizationSystem::LanguageSave, 25);
   RunStartup("fr_FR.UTF-8");

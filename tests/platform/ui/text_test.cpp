@@ -81,6 +81,48 @@ TEST_F(TextTest, LongTextWrapsToTheRectWidth) {
   EXPECT_NEAR(t->PreferredSize().x, t->RenderedSize().x, 1);
 }
 
+// Best fit shrinks the size until no word is split and the block fits the rectangle, in every script;
+// without it a word wider than the rectangle breaks across lines.
+struct FitCase {
+  const char* name;
+  const char* text;
+  Vec2 box;
+};
+
+class TextBestFit : public TextTest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(TextBestFit, ShrinksUntilTheTextFitsBetweenWords) {
+  const FitCase& c = GetParam();
+  Text* t = MakeText(c.text, c.box);
+  t->resizeTextMinSize = 8;
+  float oneLine = MakeText("Ag", {800, 200})->RenderedSize().y;
+  t->resizeTextForBestFit = true;
+  Vec2 fitted = t->RenderedSize();
+  EXPECT_LE(fitted.x, c.box.x + 0.5f);
+  EXPECT_LE(fitted.y, c.box.y + 0.5f);
+  EXPECT_GT(InkPixels(t->mainTexture()), 20);
+  // Shrunk, not clipped: wider than half the box, so the size is no smaller than it needs to be.
+  EXPECT_GT(fitted.x, c.box.x * 0.5f);
+  EXPECT_LT(fitted.y, oneLine * 2.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, TextBestFit,
+                         ::testing::Values(FitCase{"RussianLongWord", "Автосохранение", {200, 60}},
+                                           FitCase{"RussianTwoWords", "Бросать предметы при смерти", {260, 90}},
+                                           FitCase{"JapaneseButton", "メインメニュー", {150, 90}},
+                                           FitCase{"German", "Rückgängig", {120, 40}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextTest, WithoutBestFitALongWordBreaksAndAFittingTextKeepsItsSize) {
+  Text* t = MakeText("Автосохранение", {200, 60});
+  float lineHeight = MakeText("Автосохранение")->RenderedSize().y;
+  EXPECT_GT(t->RenderedSize().y, lineHeight * 1.5f) << "split over two lines";
+  Text* fits = MakeText("Да", {200, 60});
+  float natural = fits->RenderedSize().y;
+  fits->resizeTextForBestFit = true;
+  EXPECT_FLOAT_EQ(fits->RenderedSize().y, natural);
+}
+
 TEST_F(TextTest, RichTextColoursAndStripsUnknownTags) {
   auto* rich = MakeText<RichText>("<color=#ff0000>Red</color>");
   Color32 ink;
