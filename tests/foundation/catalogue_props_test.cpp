@@ -11,6 +11,7 @@
 #include "foundation/hitmarks/flame_hit_controll.h"
 #include "foundation/physical/destroy_pixels.h"
 #include "foundation/physical/destructible.h"
+#include "foundation/physical/sorting_layer_child.h"
 #include "foundation/physical/template_data_components.h"
 #include "foundation/surfaces/play_audio_effect.h"
 #include "foundation/surfaces/surface.h"
@@ -87,6 +88,8 @@ TEST_P(PropTemplateTest, CarriesWhatItsMaterialCallsFor) {
   }
   auto* item = prop->GetComponent<PhysicalItem>();
   EXPECT_EQ(item ? item->Softness : -1.f, c.softness);
+  GameObject* highlight = prop->transform()->Find("Highlight")->gameObject();
+  EXPECT_NE(highlight->GetComponent<SortingLayerChild>(), nullptr) << "the highlight stays behind its prop";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,6 +171,33 @@ TEST_F(CataloguePropsTest, TheWindowBreaksWhereItIsHit) {
   bullet->gameObject()->GetComponent<Rigidbody2D>()->SetGravityScale(0);
   Frames(10);
   EXPECT_NE(glass->transform()->Find("BulletHole(Clone)"), nullptr);
+}
+
+// A light knock leaves the pane in place; a hard blow (ActOnCollide over its threshold) shatters it: the
+// glass fades out over 12 s and goes, the frame stays.
+TEST_F(CataloguePropsTest, AHardBlowShattersTheWindowPane) {
+  const struct {
+    const char* name;
+    const char* thrown;
+    float speed;
+    bool shatters;
+  } cases[] = {{"light ball", "Ball", 3, false}, {"hard crate", "Crate", 25, true}};
+  for (auto c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* window = Place("Window", {0, 0}, true);
+    Ref<GameObject> glass = window->transform()->Find("Glass")->gameObject();
+    GameObject* thrown = Place(c.thrown, {-2.2f, 0.2f});
+    thrown->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    thrown->GetComponent<Rigidbody2D>()->SetVelocity({c.speed, 0});
+    Frames(50);
+    ASSERT_TRUE(glass);
+    EXPECT_EQ(glass->GetComponent<SpriteRenderer>()->color.a < 1, c.shatters);
+    Frames(600);
+    EXPECT_EQ(!glass, c.shatters);
+    EXPECT_TRUE(window->activeInHierarchy());
+    Engine::Reset();
+    SetUp();
+  }
 }
 
 // The saw's motor spins the blade's rim past the cutting speed; a crate dropped on it is bound by a weak
