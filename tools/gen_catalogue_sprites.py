@@ -168,6 +168,30 @@ def glass(x, y, w, h):
     return (236, 248, 255, 200) if shine else (160, 212, 240, 150)
 
 
+def saw_assembly(x, y, w, h):
+    """The circular saw as the catalogue shows it: the blade standing out of its stand."""
+    base_h = 64
+    if y >= h - base_h:
+        c = saw_base(x, y - (h - base_h), w, base_h)
+        if c:
+            return c
+    size = 128
+    bx, by = x - (w - size) / 2, y - (h - base_h - size * 0.4)
+    if 0 <= bx < size and 0 <= by < size:
+        return saw_blade(bx, by, size, size)
+    return None
+
+
+def window_with_glass(x, y, w, h):
+    """The window as the catalogue shows it: the frame around its pane."""
+    c = window_frame(x, y, w, h)
+    if c is None and 8 <= x < w - 8 and 8 <= y < h - 8:
+        return glass(x * 44 / w, y * 64 / h, 44, 64)
+    return c
+
+
+ICONS = {"CircularSaw": (saw_assembly, 192, 140), "Window": (window_with_glass, 128, 176)}
+
 PARTS = {"Flame": (flame, 48, 72, 100), "SawBlade": (saw_blade, 128, 128, 100), "WindowGlass": (glass, 44, 64, 40)}
 
 
@@ -310,7 +334,8 @@ def main():
         write_png(os.path.join(ROOT, "Items", name + ".png"), w, h, render(w, h, lambda x, y: shape(x, y, w, h)))
         W, H, px = highlight_of(shape, w, h)
         write_png(os.path.join(ROOT, "Items", name + "Highlight.png"), W, H, px)
-        write_png(os.path.join(ROOT, "Icons", name + ".png"), 128, 128, icon_of(shape, w, h))
+        icon_shape, iw, ih = ICONS.get(name, (shape, w, h))
+        write_png(os.path.join(ROOT, "Icons", name + ".png"), 128, 128, icon_of(icon_shape, iw, ih))
     for name, (shape, w, h, ppu) in PARTS.items():
         write_png(os.path.join(ROOT, "Items", name + ".png"), w, h, render(w, h, lambda x, y: shape(x, y, w, h)))
         if ppu != 100:
