@@ -51,7 +51,8 @@ TEST_F(RenderTest, SortingDecidesWhichSpriteIsOnTop) {
 }
 
 // A textured sprite far larger than the view, reaching past it on every side, keeps its texture in place
-// (a tiled layer zoomed in): the colour edge at u = 0.9 shows where it belongs, within one texel.
+// (a tiled layer zoomed in): the colour edge at u = 0.9 shows where it belongs, within one texel, and the
+// pieces it is cut into leave no gap.
 TEST_F(RenderTest, ASpriteReachingFarPastTheViewKeepsItsTextureInPlace) {
   Camera* cam = MakeCamera(1);
   auto texture = std::make_shared<Texture2D>(100, 10);
@@ -70,6 +71,12 @@ TEST_F(RenderTest, ASpriteReachingFarPastTheViewKeepsItsTextureInPlace) {
     g->transform()->SetLocalScale({width, 240, 1});
     auto frame = Frame();
     const float texel = cam->WorldToScreenPoint({width / 100, 0}).x - cam->WorldToScreenPoint({0, 0}).x;
+    int background = 0;  // the sprite covers the view up to its right end: no crack shows black
+    const float end = cam->WorldToScreenPoint({0.3f + 0.1f * width, 0}).x;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth && x + 1 < end; ++x)
+        background += frame[static_cast<size_t>(y) * kWidth + x] == kBlack;
+    EXPECT_EQ(background, 0);
     for (int y : {2, kHeight / 2, kHeight - 3}) {
       int firstGreen = kWidth;
       for (int x = 0; x < kWidth && firstGreen == kWidth; ++x)
