@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Generates the catalogue's flat-style sprites: the props (crate, ball, plank, drum) with their
-selection highlights and catalogue icons, and the sandbox HUD pictures (panels, buttons, icons).
+"""Generates the catalogue's flat-style sprites: the props (crate, ball, plank, drum, torch, circular saw,
+window) with their selection highlights and catalogue icons, the props' parts (flame, saw blade, window
+glass), and the sandbox HUD pictures (panels, buttons, icons).
 Pure standard library, deterministic. Writes under assets/Resources/Sprites/."""
 import math
 import os
@@ -92,7 +93,107 @@ def drum(x, y, w, h):
     return (120, 186, 240, 255) if shine else (58, 132, 206, 255)
 
 
-PROPS = {"Crate": (crate, 128, 128), "Ball": (ball, 128, 128), "Plank": (plank, 384, 48), "Drum": (drum, 104, 136)}
+def torch(x, y, w, h):
+    cup = rounded_box(x, y, 2, 2, w - 2, 34, 6)
+    if cup <= 0:
+        if cup > -4:
+            return OUTLINE
+        return (150, 156, 168, 255) if abs(y - 18) > 4 else (104, 110, 122, 255)
+    d = rounded_box(x, y, w * 0.28, 30, w * 0.72, h - 2, 5)
+    if d > 0:
+        return None
+    if d > -4:
+        return OUTLINE
+    return (150, 104, 60, 255) if abs((x - w / 2) - 2 * math.sin(y / 9.0)) < 1.2 else (196, 136, 72, 255)
+
+
+def saw_base(x, y, w, h):
+    slope = (h - y) * 0.18
+    d = rounded_box(x, y, 2 + slope, 2, w - 2 - slope, h - 2, 6)
+    if d > 0:
+        return None
+    if d > -5:
+        return OUTLINE
+    if abs(y - h * 0.62) < 3:
+        return OUTLINE
+    return (238, 184, 42, 255) if y < h * 0.62 else (92, 98, 110, 255)
+
+
+def window_frame(x, y, w, h):
+    d = rounded_box(x, y, 2, 2, w - 2, h - 2, 4)
+    if d > 0:
+        return None
+    inner = rounded_box(x, y, 10, 10, w - 10, h - 10, 1)
+    if inner < -2:
+        return None  # the glass child fills the opening
+    if d > -4 or inner > -2 and inner < 2:
+        return OUTLINE
+    return (214, 168, 108, 255)
+
+
+PROPS = {"Crate": (crate, 128, 128), "Ball": (ball, 128, 128), "Plank": (plank, 384, 48), "Drum": (drum, 104, 136),
+         "Torch": (torch, 40, 160), "CircularSaw": (saw_base, 192, 64), "Window": (window_frame, 128, 176)}
+
+
+def flame(x, y, w, h):
+    """A teardrop of fire, point up."""
+    cx, cy, r = w / 2, h * 0.66, w * 0.46
+    t = (cy - y) / (cy - 2) if y < cy else 0
+    d = math.hypot(x - cx, (y - cy) if y >= cy else 0) - r * (1 - t) ** 1.4 if t <= 1 else 1
+    if d > 0:
+        return None
+    core = math.hypot(x - cx, (y - cy - 4) if y >= cy + 4 else 0) - r * 0.5 * max(0, 1 - (cy - y) / (cy - 18)) ** 1.4
+    return (255, 226, 92, 235) if core < 0 and y > 18 else (246, 112, 32, 230)
+
+
+def saw_blade(x, y, w, h):
+    """A steel disc with twelve teeth around a dark hub."""
+    cx, cy = w / 2, h / 2
+    dx, dy = x - cx, y - cy
+    r = math.hypot(dx, dy)
+    a = (math.atan2(dy, dx) / (2 * math.pi) * 12) % 1
+    rim = w / 2 - 2 - 10 * a
+    if r > rim:
+        return None
+    if r > rim - 4:
+        return OUTLINE
+    if r < 12:
+        return OUTLINE if r > 8 else (92, 98, 110, 255)
+    return (226, 230, 236, 255) if 20 < r < 24 or abs(dx - dy) < 3 and r < 36 else (188, 194, 204, 255)
+
+
+def glass(x, y, w, h):
+    """The window pane, drawn at 40 pixels per unit so that a broken piece shows."""
+    shine = abs((x - y * 0.5) - w * 0.2) < 2.5 or abs((x - y * 0.5) - w * 0.45) < 1.5
+    return (236, 248, 255, 200) if shine else (160, 212, 240, 150)
+
+
+def saw_assembly(x, y, w, h):
+    """The circular saw as the catalogue shows it: the blade standing out of its stand."""
+    base_h = 64
+    if y >= h - base_h:
+        c = saw_base(x, y - (h - base_h), w, base_h)
+        if c:
+            return c
+    size = 128
+    bx, by = x - (w - size) / 2, y - (h - base_h - size * 0.4)
+    if 0 <= bx < size and 0 <= by < size:
+        return saw_blade(bx, by, size, size)
+    return None
+
+
+def window_with_glass(x, y, w, h):
+    """The window as the catalogue shows it: the frame around its pane."""
+    c = window_frame(x, y, w, h)
+    if c is None and 8 <= x < w - 8 and 8 <= y < h - 8:
+        return glass(x * 44 / w, y * 64 / h, 44, 64)
+    return c
+
+
+ICONS = {"CircularSaw": (saw_assembly, 192, 140), "Window": (window_with_glass, 128, 176)}
+
+PARTS = {"Flame": (flame, 48, 72, 100), "SawBlade": (saw_blade, 128, 128, 100), "WindowGlass": (glass, 44, 64, 40)}
+
 
 
 def highlight_of(shape, w, h, pad=10):
@@ -233,7 +334,13 @@ def main():
         write_png(os.path.join(ROOT, "Items", name + ".png"), w, h, render(w, h, lambda x, y: shape(x, y, w, h)))
         W, H, px = highlight_of(shape, w, h)
         write_png(os.path.join(ROOT, "Items", name + "Highlight.png"), W, H, px)
-        write_png(os.path.join(ROOT, "Icons", name + ".png"), 128, 128, icon_of(shape, w, h))
+        icon_shape, iw, ih = ICONS.get(name, (shape, w, h))
+        write_png(os.path.join(ROOT, "Icons", name + ".png"), 128, 128, icon_of(icon_shape, iw, ih))
+    for name, (shape, w, h, ppu) in PARTS.items():
+        write_png(os.path.join(ROOT, "Items", name + ".png"), w, h, render(w, h, lambda x, y: shape(x, y, w, h)))
+        if ppu != 100:
+            with open(os.path.join(ROOT, "Items", name + ".sprite.json"), "w") as f:
+                f.write('{"pixelsPerUnit": %d}\n' % ppu)
     hud = {"Panel": (panel, 64), "Button": (button, 64), "Round": (round_button, 128), "TabHighlight": (tab_highlight, 64),
            "Pause": (pause_icon, 128), "SlowMotion": (slow_icon, 128), "Trash": (trash_icon, 128),
            "Coin": (coin_icon, 128), "Arrow": (arrow_icon, 128), "Reverse": (reverse_icon, 128),

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the sprites of hit marks and impact particles (RGBA PNG) under assets/Resources/Sprites/Marks/.
+"""Writes the sprites of hit marks, bullet holes and impact particles (RGBA PNG) under assets/Resources/Sprites/Marks/.
 
 Flat, soft-edged shapes in white, so the game tints them; deterministic output.
 Usage: tools/gen_mark_sprites.py [output folder]
@@ -41,6 +41,28 @@ def dot(size):
              for x in range(size)] for y in range(size)]
 
 
+def bullet_hole(size, seed, cracks):
+    """A round hole with a few thin seeded cracks running out of it."""
+    rng = random.Random(seed)
+    rays = [rng.uniform(0, math.tau) for _ in range(cracks)]
+    c = (size - 1) / 2.0
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            dx, dy = x - c, y - c
+            r = math.hypot(dx, dy)
+            alpha = max(0.0, min(1.0, c * 0.3 - r + 1))
+            for a in rays:
+                along = dx * math.cos(a) + dy * math.sin(a)
+                across = abs(-dx * math.sin(a) + dy * math.cos(a))
+                if 0 < along < c:
+                    alpha = max(alpha, max(0.0, 1 - across) * (1 - along / c))
+            row.append((255, 255, 255, int(round(alpha * 255))))
+        rows.append(row)
+    return rows
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "Resources", "Sprites", "Marks")
@@ -49,6 +71,7 @@ def main():
     png(os.path.join(out, "Acid.png"), 32, 32, blob(32, 23, 5, 0.2))
     png(os.path.join(out, "Scorch.png"), 32, 32, blob(32, 37, 6, 0.35))
     png(os.path.join(out, "Particle.png"), 8, 8, dot(8))
+    png(os.path.join(out, "BulletHole.png"), 24, 24, bullet_hole(24, 41, 6))
 
 
 if __name__ == "__main__":

@@ -19,30 +19,31 @@ void WaterPool::Start() {
   Fill(ruberoid, ruberoidPrefab.Get(), kDropCount);
 }
 
-void WaterPool::Fill(std::vector<Ref<GameObject>>& pool, const GameObject* templ, int count) {
-  if (!templ) {
-    Log::Warning("WaterPool: a drop template is missing; that pool stays empty");
-    return;
-  }
-  pool.reserve(count);
+void WaterPool::Fill(Kind& kind, const GameObject* templ, int count) {
+  if (!templ) return;
+  kind.drops.reserve(count);
   for (int i = 0; i < count; ++i) {
     GameObject* drop = Instantiate(templ, transform());
     drop->SetActive(false);
-    pool.emplace_back(drop);
+    kind.drops.emplace_back(drop);
   }
 }
 
-GameObject* WaterPool::Next(std::vector<Ref<GameObject>>& pool, int& cursor) {
-  if (pool.empty()) return nullptr;
-  GameObject* drop = pool[cursor % pool.size()].Get();
-  cursor = (cursor + 1) % static_cast<int>(pool.size());
+GameObject* WaterPool::Next(Kind& kind, const char* name) {
+  if (kind.drops.empty()) {
+    if (!kind.reportedEmpty) Log::Warning("WaterPool: no ", name, " drop template; nothing is poured");
+    kind.reportedEmpty = true;
+    return nullptr;
+  }
+  GameObject* drop = kind.drops[kind.cursor % kind.drops.size()].Get();
+  kind.cursor = (kind.cursor + 1) % static_cast<int>(kind.drops.size());
   if (drop) drop->SetActive(false);
   return drop;
 }
 
 void WaterPool::ClearAll() {
-  for (auto* pool : {&water, &lava, &impact, &ruberoid})
-    for (const Ref<GameObject>& drop : *pool)
+  for (Kind* kind : {&water, &lava, &impact, &ruberoid})
+    for (const Ref<GameObject>& drop : kind->drops)
       if (GameObject* g = drop.Get()) g->SetActive(false);
 }
 

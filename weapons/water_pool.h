@@ -1,6 +1,7 @@
 // WaterPool: the scene's pools of liquid drops (water, lava, ruberoid) and of the small impact effect of
 // water on a flame. The pools are filled at the first frame; drops are handed out in strict round robin,
-// and ClearAll takes every drop out of the world. Reached through Current.
+// and ClearAll takes every drop out of the world. Reached through Current. A kind without a template
+// stays empty: that is only a fault once a drop of it is asked for, which logs a warning (once per kind).
 #pragma once
 #include <vector>
 
@@ -25,10 +26,10 @@ class WaterPool : public Behaviour {
 
   // The drop at the kind's cursor (the cursor moves on, wrapping), deactivated for the caller to place
   // and activate; nullptr before the pool is filled or without a template.
-  GameObject* GetWater() { return Next(water, index); }
-  GameObject* GetLava() { return Next(lava, lavaIndex); }
-  GameObject* GetImpact() { return Next(impact, impactIndex); }
-  GameObject* GetRuberoid() { return Next(ruberoid, ruberoidIndex); }
+  GameObject* GetWater() { return Next(water, "water"); }
+  GameObject* GetLava() { return Next(lava, "lava"); }
+  GameObject* GetImpact() { return Next(impact, "impact"); }
+  GameObject* GetRuberoid() { return Next(ruberoid, "ruberoid"); }
   // Deactivates every water, lava and impact entry and every ruberoid drop that still exists. The
   // cursors keep their values.
   void ClearAll();
@@ -47,11 +48,16 @@ class WaterPool : public Behaviour {
 
  private:
   static inline Ref<WaterPool> current_;
-  void Fill(std::vector<Ref<GameObject>>& pool, const GameObject* templ, int count);
-  static GameObject* Next(std::vector<Ref<GameObject>>& pool, int& cursor);
+  // One kind of drop: its copies, the round-robin cursor and whether its absence was reported.
+  struct Kind {
+    std::vector<Ref<GameObject>> drops;
+    int cursor = 0;
+    bool reportedEmpty = false;
+  };
+  void Fill(Kind& kind, const GameObject* templ, int count);
+  static GameObject* Next(Kind& kind, const char* name);
 
-  std::vector<Ref<GameObject>> water, lava, impact, ruberoid;
-  int index = 0, lavaIndex = 0, impactIndex = 0, ruberoidIndex = 0;
+  Kind water, lava, impact, ruberoid;
 };
 
 }  // namespace game

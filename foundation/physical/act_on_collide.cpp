@@ -16,7 +16,9 @@ void ActOnCollide::OnCollisionEnter2D(const Collision2D& collision) {
   buffer.resize(4);
   int count = collision.GetContacts(buffer.data(), 4);
   if (Collider && collision.otherCollider.Get() != Collider.Get()) return;
-  if (Utils::GetAverageImpulseRemoveOutliers(buffer, count, 1) > ImpactForceThreshold) Actions.Invoke();
+  if (Utils::GetAverageImpulseRemoveOutliers(buffer, count, 1) <= ImpactForceThreshold) return;
+  Actions.Invoke();
+  InvokeUiCalls(ActionCalls, this);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// Runs its actions when a contact's average impulse exceeds the threshold (with a dispatch chance).
+// Runs its actions when a contact's average impulse exceeds the threshold (with a dispatch chance): the
+// listeners of Actions, then the template's saved bindings (a message by name to a target object).
 #pragma once
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/physics/collision2d.h"
+#include "platform/ui/button.h"
 
 namespace game {
 
@@ -16,6 +18,7 @@ class ActOnCollide : public Behaviour {
   // The collider to watch; any of the object's when missing.
   Ref<Collider2D> Collider;
   Event<> Actions;
+  std::vector<UiCall> ActionCalls;
 
   void OnCollisionEnter2D(const Collision2D& collision) override;
 
@@ -24,6 +27,7 @@ class ActOnCollide : public Behaviour {
     v("ImpactForceThreshold", ImpactForceThreshold);
     v("DispatchChance", DispatchChance);
     v("Collider", Collider);
+    v("ActionCalls", ActionCalls);
   }
 
  private:

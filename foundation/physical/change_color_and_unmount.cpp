@@ -17,7 +17,10 @@ void ChangeColorAndUnmount::OnEnable() {
   Activate();
 }
 
-void ChangeColorAndUnmount::Activate() { StartRoutine(Fade()); }
+void ChangeColorAndUnmount::Activate() {
+  if (!sprite) sprite = GetComponent<SpriteRenderer>();
+  StartRoutine(Fade());
+}
 
 Routine ChangeColorAndUnmount::Fade() {
   for (float t = 0;;) {

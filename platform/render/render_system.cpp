@@ -90,6 +90,7 @@ void RenderSystem::RenderCamera(Camera& cam) {
   batch.masks = &masks;
 
   Bounds viewBounds = cam.ViewBounds();
+  batch.SetViewClip(viewBounds);
   std::vector<SortKey> keys;
   keys.reserve(Renderer::All().size());
   for (Renderer* rend : Renderer::All()) {

@@ -29,6 +29,11 @@ class WorldBatch {
   // Engine internal: the camera's projection (world → target pixels, y down) and the active masks.
   Affine2D worldToPixels;
   const std::vector<MaskShape>* masks = nullptr;
+  // Engine internal: the camera's view (world units). Textured triangles reaching past it are cut to the
+  // whole texels that cover it: SDL's software renderer misplaces the texture of a quad it has to clip (a
+  // scaled copy) and rounds every vertex's texture coordinate to a whole texel, so tiled layers showed
+  // seams when zoomed in.
+  void SetViewClip(const Bounds& view);
 
  private:
   const Texture2D* texture_ = nullptr;
@@ -36,6 +41,10 @@ class WorldBatch {
   SpriteMaskInteraction mask_ = SpriteMaskInteraction::None;
   std::vector<Vertex2D> vertices_;
   std::vector<int> indices_;
+  Bounds view_;
+  void ClipToView();
+  // Cuts the group's triangles to the masks (inside or outside), making it a plain triangle list.
+  void Clip(const std::vector<MaskShape>& shapes, bool inside);
 };
 
 }  // namespace engine

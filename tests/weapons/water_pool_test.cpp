@@ -1,6 +1,8 @@
 // The liquid pool: filled at the first frame, handed out in round robin, emptied by ClearAll.
 #include "weapons/water_pool.h"
 
+#include <algorithm>
+
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "tests/support/engine_fixture.h"
@@ -64,13 +66,19 @@ TEST_F(WaterPoolTest, ClearAllDeactivatesEveryDropAndKeepsTheCursors) {
   for (GameObject* w : water) EXPECT_NE(next, w);
 }
 
-TEST_F(WaterPoolTest, AMissingTemplateLeavesThatPoolEmptyWithALogLine) {
+// A kind without a template stays empty without a word at start; asking for one of its drops is the
+// fault, reported once.
+TEST_F(WaterPoolTest, AMissingTemplateLeavesThatPoolEmptyAndWarnsOnceWhenAskedFor) {
   LogCapture log;
   auto* pool = (new GameObject("WaterPool"))->AddComponent<WaterPool>();
   pool->prefab = Template("water");
   Frames(1);
-  EXPECT_TRUE(log.Contains("WaterPool"));
+  EXPECT_FALSE(log.Contains("WaterPool"));
   EXPECT_EQ(pool->GetLava(), nullptr);
+  EXPECT_EQ(pool->GetLava(), nullptr);
+  EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                          [](const std::string& l) { return l.find("no lava drop template") != std::string::npos; }),
+            1);
   EXPECT_NE(pool->GetWater(), nullptr);
   pool->ClearAll();
 }

@@ -24,7 +24,11 @@ Poly ClipEdge(const Poly& poly, Vec2 a, Vec2 b, bool keepLeft) {
     float dp = Side(a, b, p.position), dq = Side(a, b, q.position);
     if (!keepLeft) dp = -dp, dq = -dq;
     if (dp >= 0) out.push_back(p);
-    if ((dp >= 0) != (dq >= 0)) out.push_back(Mix(p, q, dp / (dp - dq)));
+    if ((dp >= 0) == (dq >= 0)) continue;
+    // The crossing is worked out from the same end whichever way the edge runs, so that two triangles
+    // sharing the edge get the same point and no crack opens between them.
+    bool forward = p.position.x < q.position.x || (p.position.x == q.position.x && p.position.y <= q.position.y);
+    out.push_back(forward ? Mix(p, q, dp / (dp - dq)) : Mix(q, p, dq / (dq - dp)));
   }
   return out;
 }

@@ -50,6 +50,43 @@ TEST_F(RenderTest, SortingDecidesWhichSpriteIsOnTop) {
   SortingLayer::SetLayers({"Default"});
 }
 
+// A textured sprite far larger than the view, reaching past it on every side, keeps its texture in place
+// (a tiled layer zoomed in): the colour edge at u = 0.9 shows where it belongs, within one texel, and the
+// pieces it is cut into leave no gap.
+TEST_F(RenderTest, ASpriteReachingFarPastTheViewKeepsItsTextureInPlace) {
+  Camera* cam = MakeCamera(1);
+  auto texture = std::make_shared<Texture2D>(100, 10);
+  std::vector<Color32> pixels(100 * 10);
+  for (int i = 0; i < 100 * 10; ++i) pixels[i] = i % 100 < 90 ? kRed : kGreen;
+  texture->SetPixels32(pixels);
+  texture->filterMode = FilterMode::Point;
+  texture->Apply();
+  auto* g = new GameObject("layer");
+  g->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(texture, {0, 0, 100, 10});  // 1 × 0.1 units
+  const float edge = cam->WorldToScreenPoint({0.3f, 0}).x;
+  for (float width : {10.f, 40.f, 400.f}) {
+    SCOPED_TRACE(width);
+    // The edge at world x 0.3; the sprite reaches 0.9 × width to the left and 12 units up and down.
+    g->transform()->SetPosition({0.3f - 0.4f * width, 0});
+    g->transform()->SetLocalScale({width, 240, 1});
+    auto frame = Frame();
+    const float texel = cam->WorldToScreenPoint({width / 100, 0}).x - cam->WorldToScreenPoint({0, 0}).x;
+    int background = 0;  // the sprite covers the view up to its right end: no crack shows black
+    const float end = cam->WorldToScreenPoint({0.3f + 0.1f * width, 0}).x;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth && x + 1 < end; ++x)
+        background += frame[static_cast<size_t>(y) * kWidth + x] == kBlack;
+    EXPECT_EQ(background, 0);
+    for (int y : {2, kHeight / 2, kHeight - 3}) {
+      int firstGreen = kWidth;
+      for (int x = 0; x < kWidth && firstGreen == kWidth; ++x)
+        if (frame[static_cast<size_t>(y) * kWidth + x] == kGreen) firstGreen = x;
+      EXPECT_NEAR(firstGreen, edge, texel + 1) << "row " << y;
+      EXPECT_EQ(frame[static_cast<size_t>(y) * kWidth], kRed) << "row " << y;
+    }
+  }
+}
+
 // orthographicSize is half the view height: a 1-unit sprite covers 1/(2·size) of the height.
 TEST_F(RenderTest, CameraSizeScalesTheView) {
   for (float size : {0.5f, 1.f, 2.f}) {
