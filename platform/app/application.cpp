@@ -57,6 +57,8 @@ int Application::Main(int argc, char** argv, const std::function<void()>& regist
   }
 
   InitPlatformModules(window);
+  // Headless, only screenshots show what is drawn.
+  RenderSystem::DrawOnlyForScreenshots(o.headless);
   registerGame();
   if (!SceneManager::LoadSceneNow(o.scene)) {
     SDL_Quit();

@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/internal/polygon_clip.h"
+#include "platform/render/internal/scaled_copies.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_device.h"
 #include "platform/render/renderer.h"
@@ -21,6 +22,7 @@ namespace engine {
 namespace {
 struct State {
   bool started = false;
+  bool onlyForScreenshots = false;
   std::string screenshot;
 };
 State& S() {
@@ -46,6 +48,7 @@ void RenderSystem::DrawToOutput() {
   for (Camera* cam : Camera::allCameras()) RenderCamera(*cam);
   SDL_SetRenderTarget(r, nullptr);
   ScreenDrawList::Flush();
+  internal::AgeScaledCopies();
 }
 
 void RenderSystem::Start() {
@@ -54,7 +57,10 @@ void RenderSystem::Start() {
   RegisterRenderResourceLoaders();
   Engine::AddSystem(EnginePhase::Render, [] { ParticleSystem::SimulateAll(); }, -100);
   Engine::AddSystem(EnginePhase::Render, [] { RenderFrame(); }, 0);
-  Engine::OnReset().Add([] { ScreenDrawList::Clear(); });
+  Engine::OnReset().Add([] {
+    ScreenDrawList::Clear();
+    S().onlyForScreenshots = false;
+  });
 }
 
 void RenderSystem::RenderCamera(Camera& cam) {
@@ -113,7 +119,7 @@ void RenderSystem::RenderCamera(Camera& cam) {
 }
 
 void RenderSystem::RenderFrame() {
-  if (!RenderDevice::IsReady()) {
+  if (!RenderDevice::IsReady() || (S().onlyForScreenshots && S().screenshot.empty())) {
     ScreenDrawList::Clear();
     return;
   }
@@ -126,6 +132,8 @@ void RenderSystem::RenderFrame() {
 }
 
 void RenderSystem::RequestScreenshot(std::string file) { S().screenshot = std::move(file); }
+
+void RenderSystem::DrawOnlyForScreenshots(bool on) { S().onlyForScreenshots = on; }
 
 bool RenderSystem::SaveScreenshotNow(const std::string& file) {
   if (!RenderDevice::IsReady()) {

@@ -122,7 +122,9 @@ SDL_Texture* Texture2D::Upload(Gpu& gpu, bool silhouette) const {
     for (int x = 0; x < width_; ++x) dst[x] = silhouette ? Color32{255, 255, 255, src[x].a} : src[x];
   }
   SDL_UpdateTexture(gpu.texture, nullptr, rows.data(), width_ * 4);
+  static uint64_t uploads = 0;
   gpu.version = version_;
+  gpu.stamp = ++uploads;
   return gpu.texture;
 }
 

@@ -40,14 +40,28 @@ Picture Load(const fs::path& file) {
   return p;
 }
 
-// Pixels whose largest channel difference exceeds the tolerance.
-size_t DifferentPixels(const Picture& a, const Picture& b, int tolerance) {
+int Difference(const Picture& a, size_t i, const Picture& b, size_t j) {
+  int worst = 0;
+  for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(a.rgba[i + c]) - int(b.rgba[j + c])));
+  return worst;
+}
+
+// Pixels of actual that match no pixel of expected at the same place or one pixel away within the
+// tolerance: edges may land a pixel apart where rounding differs, anything more is a changed picture.
+size_t DifferentPixels(const Picture& expected, const Picture& actual, int tolerance) {
   size_t count = 0;
-  for (size_t i = 0; i + 3 < a.rgba.size(); i += 4) {
-    int worst = 0;
-    for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])));
-    if (worst > tolerance) ++count;
-  }
+  for (int y = 0; y < actual.height; ++y)
+    for (int x = 0; x < actual.width; ++x) {
+      size_t i = (static_cast<size_t>(y) * actual.width + x) * 4;
+      bool matched = false;
+      for (int dy = -1; dy <= 1 && !matched; ++dy)
+        for (int dx = -1; dx <= 1 && !matched; ++dx) {
+          int ex = x + dx, ey = y + dy;
+          if (ex < 0 || ey < 0 || ex >= expected.width || ey >= expected.height) continue;
+          matched = Difference(actual, i, expected, (static_cast<size_t>(ey) * expected.width + ex) * 4) <= tolerance;
+        }
+      if (!matched) ++count;
+    }
   return count;
 }
 
@@ -56,6 +70,8 @@ struct ShotCase {
   const char* script;  // under tests/app/scripts
   int frames;          // the screenshot is taken in the last one
 };
+
+void PrintTo(const ShotCase& c, std::ostream* out) { *out << c.name; }
 
 class ScreenshotMatch : public ::testing::TestWithParam<ShotCase> {};
 
@@ -74,9 +90,8 @@ TEST_P(ScreenshotMatch, DrawsTheReferencePicture) {
   ASSERT_GT(expected.width, 0) << reference;
   ASSERT_EQ(actual.width, expected.width) << shot;
   ASSERT_EQ(actual.height, expected.height) << shot;
-  // Edges may land a pixel apart and filtering may round differently; anything more is a changed picture.
-  size_t different = DifferentPixels(expected, actual, 40);
-  size_t allowed = expected.rgba.size() / 4 / 200;
+  size_t different = DifferentPixels(expected, actual, 32);
+  size_t allowed = expected.rgba.size() / 4 / 500;  // nearest-texel choices along thin scaled lines
   EXPECT_LE(different, allowed) << "compare " << shot << " with " << reference;
 }
 
