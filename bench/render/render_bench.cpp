@@ -1,4 +1,4 @@
-// One headless frame of drawing (1280×720, software renderer) against its floor: SDL's own rectangle
+// One headless frame of layout and drawing (1280×720, software renderer) against its floor: SDL's own rectangle
 // copies of the same visible textures to the same rectangles, on the same renderer in the same run.
 #include <benchmark/benchmark.h>
 
@@ -24,6 +24,7 @@
 #include "platform/render/render_device.h"
 #include "platform/render/render_system.h"
 #include "platform/serial/templates.h"
+#include "platform/ui/canvas.h"
 
 namespace {
 
@@ -90,7 +91,11 @@ void Measure(benchmark::State& state, const std::string& name) {
     internal::RecordDraws(&copies);
     RenderSystem::DrawToOutput();
     internal::RecordDraws(nullptr);
-    game = BestMicros([] { RenderSystem::DrawToOutput(); });
+    // The frame's layout pass and its drawing.
+    game = BestMicros([] {
+      Canvas::ForceUpdateCanvases();
+      RenderSystem::DrawToOutput();
+    });
     floor = BestMicros([&] { PlainCopies(copies); });
     state.counters["copies"] = double(copies.size());
   }

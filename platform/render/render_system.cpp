@@ -8,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/internal/draw_command.h"
 #include "platform/render/internal/polygon_clip.h"
 #include "platform/render/internal/scaled_copies.h"
 #include "platform/render/particle_system.h"
@@ -42,12 +43,13 @@ struct SortKey {
 void RenderSystem::DrawToOutput() {
   SDL_Renderer* r = RenderDevice::Sdl();
   SDL_SetRenderTarget(r, nullptr);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
+  // Black where no camera draws; a camera that clears the output (or its sky) covers it.
+  internal::ClearBeforeNextDraw({0, 0, 0, 255});
   for (Renderer* rend : Renderer::All()) rend->visible_ = false;
   for (Camera* cam : Camera::allCameras()) RenderCamera(*cam);
   SDL_SetRenderTarget(r, nullptr);
   ScreenDrawList::Flush();
+  internal::FinishPendingClear();
   internal::AgeScaledCopies();
 }
 
@@ -70,14 +72,13 @@ void RenderSystem::RenderCamera(Camera& cam) {
   if (cam.targetTexture) {
     SDL_Texture* t = cam.targetTexture->Handle();
     if (!t) return;
+    internal::FinishPendingClear();  // the output's clear, before the target changes
     SDL_SetRenderTarget(r, t);
   }
   const float w = float(cam.pixelWidth()), h = float(cam.pixelHeight());
   if (cam.clearFlags == CameraClearFlags::SolidColor) {
     Color32 bg = Color32::FromColor(cam.backgroundColor);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
-    SDL_RenderClear(r);
+    internal::ClearBeforeNextDraw({bg.r, bg.g, bg.b, bg.a});
   }
 
   WorldBatch batch;
@@ -115,6 +116,7 @@ void RenderSystem::RenderCamera(Camera& cam) {
     k.renderer->visible_ = true;
     k.renderer->Draw(batch);
   }
+  internal::FinishPendingClear();
   SDL_SetRenderTarget(r, previous);
 }
 

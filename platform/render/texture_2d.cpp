@@ -1,5 +1,7 @@
 #include "platform/render/texture_2d.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -116,6 +118,7 @@ SDL_Texture* Texture2D::Upload(Gpu& gpu, bool silhouette) const {
   SDL_SetTextureScaleMode(gpu.texture, filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   // SDL wants the top row first.
   std::vector<Color32> rows(pixels_.size());
+  if (!silhouette) opaque_ = std::all_of(pixels_.begin(), pixels_.end(), [](Color32 c) { return c.a == 255; });
   for (int y = 0; y < height_; ++y) {
     const Color32* src = &pixels_[static_cast<size_t>(height_ - 1 - y) * width_];
     Color32* dst = &rows[static_cast<size_t>(y) * width_];

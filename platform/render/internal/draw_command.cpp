@@ -16,6 +16,19 @@ SDL_Vertex ToSdl(Vec2 pixel, Color color, Vec2 uv) {
 namespace {
 std::vector<RecordedCopy>* recorder = nullptr;
 
+struct PendingClear {
+  bool pending = false;
+  SDL_Color color{0, 0, 0, 255};
+} pendingClear;
+
+void ClearNow(SDL_Renderer* r) {
+  if (!pendingClear.pending) return;
+  pendingClear.pending = false;
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, pendingClear.color.r, pendingClear.color.g, pendingClear.color.b, pendingClear.color.a);
+  SDL_RenderClear(r);
+}
+
 // The pixels a command may touch: the render target, within the command's clip.
 SDL_Rect TargetRect(SDL_Renderer* r, const std::optional<SDL_Rect>& clip) {
   SDL_Rect viewport;
@@ -47,6 +60,7 @@ void RecordGeometry(SDL_Texture* tex, SDL_BlendMode mode, const std::vector<SDL_
 void Geometry(SDL_Renderer* r, SDL_Texture* tex, SDL_BlendMode mode, const std::vector<SDL_Vertex>& v,
               const std::vector<int>& i) {
   if (i.empty()) return;
+  ClearNow(r);
   if (recorder) RecordGeometry(tex, mode, v, i, TargetRect(r, std::nullopt));
   if (tex) {
     // Rectangle copies leave their colour on the texture; triangles carry their own.
@@ -71,6 +85,13 @@ struct Source {
 void Copy(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const RectQuad& q, const SDL_Rect& target) {
   auto copy = ClipRectQuad(q, tex.width(), tex.height(), target);
   if (!copy) return;
+  if (pendingClear.pending) {
+    SDL_Rect whole = TargetRect(r, std::nullopt);
+    bool covers = SDL_RectEquals(&copy->dst, &whole) && q.color.a == 255 && mode == SDL_BLENDMODE_BLEND &&
+                  (tex.handle ? !tex.silhouette && tex.texture->IsOpaque() : true);
+    if (covers) pendingClear.pending = false;
+    else ClearNow(r);
+  }
   if (recorder) recorder->push_back({tex.handle, copy->src, copy->dst, mode});
   if (!tex.handle) {
     SDL_SetRenderDrawBlendMode(r, mode);
@@ -147,6 +168,13 @@ void Execute(const DrawCommand& cmd) {
     if (!cmd.texture || silhouette.handle) Draw(r, silhouette, SDL_BLENDMODE_ADD, target, glow, cmd.indices);
   }
   SDL_RenderSetClipRect(r, nullptr);
+}
+
+void ClearBeforeNextDraw(SDL_Color color) { pendingClear = {true, color}; }
+
+void FinishPendingClear() {
+  if (SDL_Renderer* r = RenderDevice::Sdl()) ClearNow(r);
+  pendingClear.pending = false;
 }
 
 void RecordDraws(std::vector<RecordedCopy>* out) { recorder = out; }

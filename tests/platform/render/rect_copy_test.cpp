@@ -127,3 +127,37 @@ TEST_F(RenderTest, FramesNobodySeesAreNotDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A camera's clear is left out only under a sprite that hides the whole target; elsewhere it shows.
+TEST_F(RenderTest, TheBackgroundShowsWhereverTheSkyDoesNotHideIt) {
+  struct Case {
+    const char* name;
+    Color32 sky;       // a sprite larger than the view
+    bool hole;         // with a transparent square in its middle
+    Color32 expected;  // at the centre
+  };
+  const Case cases[] = {
+      {"opaque sky", {200, 100, 0, 255}, false, {200, 100, 0, 255}},
+      {"translucent sky", {255, 0, 0, 128}, false, {128, 0, 127, 255}},
+      {"opaque sky with a hole", {200, 100, 0, 255}, true, {0, 0, 255, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Camera* cam = MakeCamera(1, Color{0, 0, 1, 1});
+    SpriteRenderer* sky = MakeSprite({0, 0}, 4, c.sky);
+    if (c.hole) {
+      for (int y = 170; y < 230; ++y)
+        for (int x = 170; x < 230; ++x) sky->sprite->texture->SetPixel32(x, y, {0, 0, 0, 0});
+      sky->sprite->texture->Apply();
+    }
+    Color32 centre = PixelAt(Frame(), cam, {0.001f, 0.001f});
+    EXPECT_NEAR(centre.r, c.expected.r, 3);
+    EXPECT_NEAR(centre.g, c.expected.g, 3);
+    EXPECT_NEAR(centre.b, c.expected.b, 3);
+    Engine::Reset();
+  }
+}
+
+}  // namespace
