@@ -85,7 +85,7 @@ void PlainCopies(const std::vector<internal::RecordedCopy>& copies) {
 
 // Times the frame as the game draws it and as plain copies; records the headline figures.
 void Measure(benchmark::State& state, const std::string& name) {
-  double game = 0, floor = 0;
+  double game = 0, floor = 0, layout = 0;
   for (auto _ : state) {
     std::vector<internal::RecordedCopy> copies;
     internal::RecordDraws(&copies);
@@ -97,10 +97,12 @@ void Measure(benchmark::State& state, const std::string& name) {
       RenderSystem::DrawToOutput();
     });
     floor = BestMicros([&] { PlainCopies(copies); });
+    layout = BestMicros([] { Canvas::ForceUpdateCanvases(); });
     state.counters["copies"] = double(copies.size());
   }
   bench::Headline("render." + name + ".frame.ms", game / 1000);
   bench::Headline("render." + name + ".blits.ms", floor / 1000);
+  bench::Headline("render." + name + ".layout.ms", layout / 1000);
   if (floor > 0) bench::Headline("render." + name + ".ratio_to_blits", game / floor);
 }
 

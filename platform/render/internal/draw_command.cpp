@@ -102,21 +102,26 @@ void Copy(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const RectQuad
   SDL_Texture* from = tex.handle;
   SDL_Rect src = copy->src;
   SDL_RendererFlip flip = copy->flip;
+  SDL_Color color = q.color;
   if (RenderDevice::IsSoftware()) {
     // The whole quad at the size it lands at, then the visible part of that copy, texel for pixel.
     SDL_Rect covered = CoveredPixels(q);
     auto whole = ClipRectQuad(q, tex.width(), tex.height(), covered);
-    if (whole && (whole->src.w != covered.w || whole->src.h != covered.h || whole->flip != SDL_FLIP_NONE)) {
-      if (SDL_Texture* scaled = ScaledCopy(r, *tex.texture, tex.silhouette, q, covered)) {
-        from = scaled;
+    bool tinted = (q.color.r & q.color.g & q.color.b & q.color.a) != 255;
+    if (whole && (whole->src.w != covered.w || whole->src.h != covered.h || whole->flip != SDL_FLIP_NONE || tinted)) {
+      if (SDL_Texture* ready = ScaledCopy(r, *tex.texture, tex.silhouette, q, covered)) {
+        from = ready;
         src = {copy->dst.x - covered.x, copy->dst.y - covered.y, copy->dst.w, copy->dst.h};
         flip = SDL_FLIP_NONE;
+        color = {255, 255, 255, 255};
       }
     }
   }
-  SDL_SetTextureBlendMode(from, mode);
-  SDL_SetTextureColorMod(from, q.color.r, q.color.g, q.color.b);
-  SDL_SetTextureAlphaMod(from, q.color.a);
+  // Opaque pixels blended over anything are themselves: copied straight, they skip the blending.
+  bool opaque = mode == SDL_BLENDMODE_BLEND && q.color.a == 255 && !tex.silhouette && tex.texture->IsOpaque();
+  SDL_SetTextureBlendMode(from, opaque ? SDL_BLENDMODE_NONE : mode);
+  SDL_SetTextureColorMod(from, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(from, color.a);
   if (flip == SDL_FLIP_NONE) SDL_RenderCopy(r, from, &src, &copy->dst);
   else SDL_RenderCopyEx(r, from, &src, &copy->dst, 0, nullptr, flip);
 }

@@ -5,6 +5,9 @@
 
 namespace engine::internal {
 namespace {
+// How far, in pixels, a corner may be off the upright rectangle.
+constexpr float kSlack = 0.5f;
+
 bool Same(const SDL_Vertex& a, const SDL_Vertex& b) {
   return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
          a.tex_coord.y == b.tex_coord.y && a.color.r == b.color.r && a.color.g == b.color.g &&
@@ -47,27 +50,25 @@ std::optional<RectQuad> AsRectQuad(const SDL_Vertex* vertices, const int* t) {
       for (int j = i + 1; j < 3; ++j)
         if (Same(vertices[t[3 * a + i]], vertices[t[3 * a + j]])) return std::nullopt;
 
-  float xs[2] = {corner[0]->position.x, 0}, ys[2] = {corner[0]->position.y, 0};
-  int nx = 1, ny = 1;
-  for (int k = 1; k < 4; ++k) {
-    float x = corner[k]->position.x, y = corner[k]->position.y;
-    if (x != xs[0]) {
-      if (nx == 2 && x != xs[1]) return std::nullopt;
-      xs[1] = x;
-      nx = 2;
-    }
-    if (y != ys[0]) {
-      if (ny == 2 && y != ys[1]) return std::nullopt;
-      ys[1] = y;
-      ny = 2;
-    }
+  // Two columns and two rows of corners, each within a fraction of a pixel: a quad turned by less than
+  // that lands on the pixels of the upright one.
+  int byX[4] = {0, 1, 2, 3}, byY[4] = {0, 1, 2, 3};
+  std::sort(byX, byX + 4, [&](int a, int b) { return corner[a]->position.x < corner[b]->position.x; });
+  std::sort(byY, byY + 4, [&](int a, int b) { return corner[a]->position.y < corner[b]->position.y; });
+  auto x = [&](int i) { return corner[byX[i]]->position.x; };
+  auto y = [&](int i) { return corner[byY[i]]->position.y; };
+  if (x(1) - x(0) > kSlack || x(3) - x(2) > kSlack || x(2) - x(1) <= kSlack) return std::nullopt;
+  if (y(1) - y(0) > kSlack || y(3) - y(2) > kSlack || y(2) - y(1) <= kSlack) return std::nullopt;
+  int column[4], row[4];
+  for (int i = 0; i < 4; ++i) {
+    column[byX[i]] = i < 2 ? 0 : 1;
+    row[byY[i]] = i < 2 ? 0 : 1;
   }
-  if (nx != 2 || ny != 2) return std::nullopt;
   RectQuad q;
-  q.x0 = std::min(xs[0], xs[1]);
-  q.x1 = std::max(xs[0], xs[1]);
-  q.y0 = std::min(ys[0], ys[1]);
-  q.y1 = std::max(ys[0], ys[1]);
+  q.x0 = (x(0) + x(1)) / 2;
+  q.x1 = (x(2) + x(3)) / 2;
+  q.y0 = (y(0) + y(1)) / 2;
+  q.y1 = (y(2) + y(3)) / 2;
   q.color = corner[0]->color;
   // Every corner of the rectangle once; u follows x alone and v follows y alone.
   bool seen[2][2] = {{false, false}, {false, false}};
@@ -76,7 +77,7 @@ std::optional<RectQuad> AsRectQuad(const SDL_Vertex* vertices, const int* t) {
   for (int k = 0; k < 4; ++k) {
     const SDL_Vertex& c = *corner[k];
     if (!SameColor(c.color, q.color)) return std::nullopt;
-    int ix = c.position.x == q.x0 ? 0 : 1, iy = c.position.y == q.y0 ? 0 : 1;
+    int ix = column[k], iy = row[k];
     if (seen[ix][iy]) return std::nullopt;
     seen[ix][iy] = true;
     if (uSet[ix] && u[ix] != c.tex_coord.x) return std::nullopt;
@@ -86,12 +87,10 @@ std::optional<RectQuad> AsRectQuad(const SDL_Vertex* vertices, const int* t) {
     uSet[ix] = vSet[iy] = true;
   }
   // The shared edge is a diagonal, so the halves do not overlap.
-  const SDL_Vertex* diagonal[2];
-  int n = 0;
+  int diagonal[2], n = 0;
   for (int k = 0; k < 4; ++k)
-    if (shared[k]) diagonal[n++] = corner[k];
-  if (diagonal[0]->position.x == diagonal[1]->position.x || diagonal[0]->position.y == diagonal[1]->position.y)
-    return std::nullopt;
+    if (shared[k]) diagonal[n++] = k;
+  if (column[diagonal[0]] == column[diagonal[1]] || row[diagonal[0]] == row[diagonal[1]]) return std::nullopt;
   q.u0 = u[0];
   q.u1 = u[1];
   q.v0 = v[0];

@@ -16,7 +16,8 @@ struct RectQuad {
 };
 
 // The rectangle that triangles (t[0], t[1], t[2]) and (t[3], t[4], t[5]) cover together, when they are
-// its two halves split along a diagonal, in one colour, with texture coordinates along its axes.
+// its two halves split along a diagonal, in one colour, with texture coordinates along its axes. Corners
+// may be off by less than half a pixel (a sprite turned that little covers the same pixels).
 std::optional<RectQuad> AsRectQuad(const SDL_Vertex* vertices, const int* t);
 
 // The quad on the grid SDL's software renderer puts triangles on: corners truncated to whole pixels and

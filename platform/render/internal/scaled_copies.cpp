@@ -13,13 +13,14 @@ namespace {
 struct Key {
   uint64_t stamp;  // the texture's pixels, or its silhouette's
   int w, h;
+  uint32_t color;
   // The quad relative to the first covered pixel, and its texture coordinates.
   float x0, y0, x1, y1, u0, v0, u1, v1;
   bool operator==(const Key&) const = default;
 };
 struct KeyHash {
   size_t operator()(const Key& k) const {
-    size_t h = std::hash<uint64_t>()(k.stamp) ^ (size_t(k.w) << 20) ^ size_t(k.h);
+    size_t h = std::hash<uint64_t>()(k.stamp) ^ (size_t(k.w) << 20) ^ size_t(k.h) ^ (size_t(k.color) << 32);
     for (float v : {k.x0, k.y0, k.x1, k.y1, k.u0, k.v0, k.u1, k.v1}) h = h * 1000003u ^ std::hash<float>()(v);
     return h;
   }
@@ -64,6 +65,9 @@ std::vector<int> Texels(float e0, float e1, float t0, float t1, int first, int c
   return out;
 }
 
+// A channel times a tint channel, as SDL's colour and alpha modulation rounds it.
+uint8_t Tint(uint8_t c, uint8_t tint) { return static_cast<uint8_t>(c * tint / 255); }
+
 SDL_Texture* Make(SDL_Renderer* r, const Texture2D& texture, bool silhouette, const RectQuad& q,
                   const SDL_Rect& covered) {
   const int tw = texture.width(), th = texture.height();
@@ -72,12 +76,14 @@ SDL_Texture* Make(SDL_Renderer* r, const Texture2D& texture, bool silhouette, co
   std::vector<int> columns = Texels(q.x0, q.x1, q.u0, q.u1, covered.x, covered.w, tw);
   std::vector<int> rows = Texels(q.y0, q.y1, q.v0, q.v1, covered.y, covered.h, th);  // from the top
   std::vector<Color32> out(size_t(covered.w) * size_t(covered.h));
+  const bool tinted = (q.color.r & q.color.g & q.color.b & q.color.a) != 255;
   for (int y = 0; y < covered.h; ++y) {
     const Color32* row = &pixels[size_t(th - 1 - rows[size_t(y)]) * size_t(tw)];
     Color32* to = &out[size_t(y) * size_t(covered.w)];
     for (int x = 0; x < covered.w; ++x) {
       Color32 c = row[columns[size_t(x)]];
-      to[x] = silhouette ? Color32{255, 255, 255, c.a} : c;
+      if (silhouette) c = {255, 255, 255, c.a};
+      to[x] = tinted ? Color32{Tint(c.r, q.color.r), Tint(c.g, q.color.g), Tint(c.b, q.color.b), Tint(c.a, q.color.a)} : c;
     }
   }
   SDL_Texture* made = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, covered.w, covered.h);
@@ -94,7 +100,9 @@ SDL_Texture* ScaledCopy(SDL_Renderer* r, const Texture2D& texture, bool silhouet
   if (!r || covered.w <= 0 || covered.h <= 0) return nullptr;
   Cache& c = Current();
   const float ox = float(covered.x), oy = float(covered.y);
-  Key key{texture.HandleStamp(silhouette), covered.w, covered.h, q.x0 - ox, q.y0 - oy, q.x1 - ox, q.y1 - oy,
+  const uint32_t color = uint32_t(q.color.r) | uint32_t(q.color.g) << 8 | uint32_t(q.color.b) << 16 |
+                         uint32_t(q.color.a) << 24;
+  Key key{texture.HandleStamp(silhouette), covered.w, covered.h, color, q.x0 - ox, q.y0 - oy, q.x1 - ox, q.y1 - oy,
           q.u0, q.v0, q.u1, q.v1};
   if (auto it = c.copies.find(key); it != c.copies.end()) {
     it->second.lastFrame = c.frame;

@@ -25,6 +25,9 @@ struct PairCase {
 TEST(RectQuad, RecognisesOnlyTheTwoHalvesOfAnUprightRectangle) {
   auto skewed = Rect();
   skewed[2].position.x = 13;
+  auto turned = Rect();  // a hair off upright: still the same pixels
+  turned[0].position.x += 0.3f;
+  turned[1].position.y -= 0.2f;
   auto twoColours = Rect();
   twoColours[1].color.a = 128;
   auto twisted = Rect();  // u follows y on one corner: the image would shear
@@ -38,6 +41,7 @@ TEST(RectQuad, RecognisesOnlyTheTwoHalvesOfAnUprightRectangle) {
       {"duplicated corners", split, {0, 1, 2, 4, 5, 3}, true},
       {"halves sharing a side overlap", Rect(), {0, 1, 2, 0, 1, 3}, false},
       {"a corner off the rectangle", skewed, {0, 1, 2, 0, 2, 3}, false},
+      {"corners a fraction of a pixel off", turned, {0, 1, 2, 0, 2, 3}, true},
       {"corners in two colours", twoColours, {0, 1, 2, 0, 2, 3}, false},
       {"texture coordinates across the axes", twisted, {0, 1, 2, 0, 2, 3}, false},
       {"the same triangle twice", Rect(), {0, 1, 2, 0, 1, 2}, false},
