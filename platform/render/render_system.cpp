@@ -10,7 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/internal/draw_command.h"
 #include "platform/render/internal/polygon_clip.h"
-#include "platform/render/internal/scaled_copies.h"
+#include "platform/render/internal/ready_copies.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_device.h"
 #include "platform/render/renderer.h"
@@ -50,7 +50,7 @@ void RenderSystem::DrawToOutput() {
   SDL_SetRenderTarget(r, nullptr);
   ScreenDrawList::Flush();
   internal::FinishPendingClear();
-  internal::AgeScaledCopies();
+  internal::AgeReadyCopies();
 }
 
 void RenderSystem::Start() {

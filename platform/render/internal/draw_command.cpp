@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/internal/rect_quad.h"
-#include "platform/render/internal/scaled_copies.h"
+#include "platform/render/internal/ready_copies.h"
 #include "platform/render/render_device.h"
 
 namespace engine::internal {
@@ -82,6 +82,7 @@ struct Source {
   int height() const { return texture ? texture->height() : 0; }
 };
 
+// One quad as a rectangle copy on the software renderer.
 void Copy(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const RectQuad& q, const SDL_Rect& target) {
   auto copy = ClipRectQuad(q, tex.width(), tex.height(), target);
   if (!copy) return;
@@ -99,22 +100,20 @@ void Copy(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const RectQuad
     SDL_RenderFillRect(r, &copy->dst);
     return;
   }
+  // The whole quad made ready at the size it lands at, then the visible part of it, texel for pixel.
   SDL_Texture* from = tex.handle;
   SDL_Rect src = copy->src;
   SDL_RendererFlip flip = copy->flip;
   SDL_Color color = q.color;
-  if (RenderDevice::IsSoftware()) {
-    // The whole quad at the size it lands at, then the visible part of that copy, texel for pixel.
-    SDL_Rect covered = CoveredPixels(q);
-    auto whole = ClipRectQuad(q, tex.width(), tex.height(), covered);
-    bool tinted = (q.color.r & q.color.g & q.color.b & q.color.a) != 255;
-    if (whole && (whole->src.w != covered.w || whole->src.h != covered.h || whole->flip != SDL_FLIP_NONE || tinted)) {
-      if (SDL_Texture* ready = ScaledCopy(r, *tex.texture, tex.silhouette, q, covered)) {
-        from = ready;
-        src = {copy->dst.x - covered.x, copy->dst.y - covered.y, copy->dst.w, copy->dst.h};
-        flip = SDL_FLIP_NONE;
-        color = {255, 255, 255, 255};
-      }
+  SDL_Rect covered = CoveredPixels(q);
+  auto whole = ClipRectQuad(q, tex.width(), tex.height(), covered);
+  bool tinted = (q.color.r & q.color.g & q.color.b & q.color.a) != 255;
+  if (whole && (whole->src.w != covered.w || whole->src.h != covered.h || whole->flip != SDL_FLIP_NONE || tinted)) {
+    if (SDL_Texture* ready = ReadyCopy(r, *tex.texture, tex.silhouette, q, covered)) {
+      from = ready;
+      src = {copy->dst.x - covered.x, copy->dst.y - covered.y, copy->dst.w, copy->dst.h};
+      flip = SDL_FLIP_NONE;
+      color = {255, 255, 255, 255};
     }
   }
   // Opaque pixels blended over anything are themselves: copied straight, they skip the blending.
@@ -126,14 +125,15 @@ void Copy(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const RectQuad
   else SDL_RenderCopyEx(r, from, &src, &copy->dst, 0, nullptr, flip);
 }
 
-// Draws the triangles in order: pairs that make an upright rectangle as rectangle copies clipped to the
-// target, the rest as geometry.
+// Draws the triangles in order. On the software renderer, pairs that make an upright rectangle go as
+// rectangle copies clipped to the target; accelerated renderers draw triangles as fast, and sub-pixel.
 void Draw(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const SDL_Rect& target,
           const std::vector<SDL_Vertex>& v, const std::vector<int>& indices) {
   std::vector<int> triangles;
   const int n = static_cast<int>(indices.size()) / 3 * 3;
+  const bool software = RenderDevice::IsSoftware();
   for (int i = 0; i < n;) {
-    if (i + 6 <= n) {
+    if (software && i + 6 <= n) {
       if (auto quad = AsRectQuad(v.data(), &indices[i])) {
         Geometry(r, tex.handle, mode, v, triangles);
         triangles.clear();

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/render/internal/scaled_copies.h"
+#include "platform/render/internal/ready_copies.h"
 #include "tests/platform/render/render_fixture.h"
 
 using namespace engine;
@@ -103,14 +103,14 @@ TEST_F(RenderTest, ScaledSpritesFollowEveryChange) {
   }
 }
 
-TEST_F(RenderTest, ScaledCopiesAreFreedOnceNotDrawn) {
+TEST_F(RenderTest, ReadyCopiesAreFreedOnceNotDrawn) {
   MakeCamera(1);
   SpriteRenderer* s = QuarterSprite({0, 0});
   Frames(3);
-  EXPECT_EQ(internal::ScaledCopyCount(), 1);  // one copy, however many frames draw it
+  EXPECT_EQ(internal::ReadyCopyCount(), 1);  // one copy, however many frames draw it
   s->gameObject()->SetActive(false);
   Frames(200);
-  EXPECT_EQ(internal::ScaledCopyCount(), 0);
+  EXPECT_EQ(internal::ReadyCopyCount(), 0);
 }
 
 // Headless runs draw only the frames a screenshot waits for.

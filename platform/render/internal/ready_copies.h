@@ -12,11 +12,11 @@ namespace engine::internal {
 // The pixels covered (CoveredPixels of q) as q shows texture (or its silhouette: white with the texture's
 // alpha) times q's colour, each the texel under the pixel's centre, as SDL's triangle rasteriser samples.
 // Made on first use and kept while drawn; nullptr when too large to keep (draw it directly).
-SDL_Texture* ScaledCopy(SDL_Renderer* r, const Texture2D& texture, bool silhouette, const RectQuad& q,
+SDL_Texture* ReadyCopy(SDL_Renderer* r, const Texture2D& texture, bool silhouette, const RectQuad& q,
                         const SDL_Rect& covered);
 // Ends a frame: frees the copies no frame has drawn for a while.
-void AgeScaledCopies();
+void AgeReadyCopies();
 // Number of copies kept for the current renderer.
-int ScaledCopyCount();
+int ReadyCopyCount();
 
 }  // namespace engine::internal

@@ -1,4 +1,4 @@
-#include "platform/render/internal/scaled_copies.h"
+#include "platform/render/internal/ready_copies.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,7 +95,7 @@ SDL_Texture* Make(SDL_Renderer* r, const Texture2D& texture, bool silhouette, co
 
 }  // namespace
 
-SDL_Texture* ScaledCopy(SDL_Renderer* r, const Texture2D& texture, bool silhouette, const RectQuad& q,
+SDL_Texture* ReadyCopy(SDL_Renderer* r, const Texture2D& texture, bool silhouette, const RectQuad& q,
                         const SDL_Rect& covered) {
   if (!r || covered.w <= 0 || covered.h <= 0) return nullptr;
   Cache& c = Current();
@@ -119,7 +119,7 @@ SDL_Texture* ScaledCopy(SDL_Renderer* r, const Texture2D& texture, bool silhouet
   return made;
 }
 
-void AgeScaledCopies() {
+void AgeReadyCopies() {
   Cache& c = Current();
   ++c.frame;
   std::erase_if(c.copies, [&c](const auto& entry) {
@@ -130,6 +130,6 @@ void AgeScaledCopies() {
   });
 }
 
-int ScaledCopyCount() { return static_cast<int>(Current().copies.size()); }
+int ReadyCopyCount() { return static_cast<int>(Current().copies.size()); }
 
 }  // namespace engine::internal
