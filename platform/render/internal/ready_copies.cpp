@@ -42,7 +42,7 @@ Cache& C() {
 }
 
 // Copies not drawn for this many frames are freed.
-constexpr uint64_t kKeepFrames = 120;
+constexpr uint64_t kKeepFrames = 30;
 
 // Copies made on an earlier renderer went with it.
 Cache& Current() {
