@@ -12,6 +12,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/render/render_system.h"
+#include "platform/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -57,6 +58,8 @@ int Application::Main(int argc, char** argv, const std::function<void()>& regist
   }
 
   InitPlatformModules(window);
+  // Headless, only screenshots show what is drawn.
+  RenderSystem::DrawOnlyForScreenshots(o.headless);
   registerGame();
   if (!SceneManager::LoadSceneNow(o.scene)) {
     SDL_Quit();
@@ -85,7 +88,10 @@ int Application::Main(int argc, char** argv, const std::function<void()>& regist
     if (!o.headless && o.fixedFrameTime <= 0) SDL_Delay(1);
   }
 
-  if (!o.screenshot.empty() && !screenshotTaken) RenderSystem::SaveScreenshotNow(o.screenshot);
+  if (!o.screenshot.empty() && !screenshotTaken) {
+    Canvas::ForceUpdateCanvases();  // no frame may have laid the scene out yet
+    RenderSystem::SaveScreenshotNow(o.screenshot);
+  }
   BeforeExit().Invoke();
   Engine::Reset();
   ShutdownPlatformModules();

@@ -11,6 +11,7 @@ struct Device {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;  // headless target
   SDL_Window* window = nullptr;
+  bool software = false;
   uint32_t generation = 1;
 };
 Device& D() {
@@ -28,6 +29,8 @@ bool RenderDevice::Init(SDL_Window* window, int width, int height) {
     if (!d.renderer) d.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (d.renderer) {
       d.window = window;
+      SDL_RendererInfo info;
+      d.software = SDL_GetRendererInfo(d.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
       return true;
     }
     Log::Warning("render: no renderer on the window (", SDL_GetError(), "); drawing headless");
@@ -44,6 +47,7 @@ bool RenderDevice::Init(SDL_Window* window, int width, int height) {
     d.surface = nullptr;
     return false;
   }
+  d.software = true;
   return true;
 }
 
@@ -54,11 +58,13 @@ void RenderDevice::Shutdown() {
   d.renderer = nullptr;
   d.surface = nullptr;
   d.window = nullptr;
+  d.software = false;
   ++d.generation;
 }
 
 bool RenderDevice::IsReady() { return D().renderer != nullptr; }
 bool RenderDevice::IsHeadless() { return D().surface != nullptr; }
+bool RenderDevice::IsSoftware() { return D().software; }
 SDL_Renderer* RenderDevice::Sdl() { return D().renderer; }
 uint32_t RenderDevice::Generation() { return D().generation; }
 

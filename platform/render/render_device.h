@@ -20,6 +20,9 @@ class RenderDevice {
   static void Shutdown();
   static bool IsReady();
   static bool IsHeadless();
+  // True on SDL's software renderer (headless, or a window without acceleration): it blits rectangles of
+  // a texture's own size fast and scales or mirrors them pixel by pixel.
+  static bool IsSoftware();
   static SDL_Renderer* Sdl();
   // Output size in pixels (window drawable or headless surface).
   static int Width();

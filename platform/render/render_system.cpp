@@ -8,7 +8,9 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/internal/draw_command.h"
 #include "platform/render/internal/polygon_clip.h"
+#include "platform/render/internal/ready_copies.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_device.h"
 #include "platform/render/renderer.h"
@@ -21,6 +23,7 @@ namespace engine {
 namespace {
 struct State {
   bool started = false;
+  bool onlyForScreenshots = false;
   std::string screenshot;
 };
 State& S() {
@@ -40,12 +43,14 @@ struct SortKey {
 void RenderSystem::DrawToOutput() {
   SDL_Renderer* r = RenderDevice::Sdl();
   SDL_SetRenderTarget(r, nullptr);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
+  // Black where no camera draws; a camera that clears the output (or its sky) covers it.
+  internal::ClearBeforeNextDraw({0, 0, 0, 255});
   for (Renderer* rend : Renderer::All()) rend->visible_ = false;
   for (Camera* cam : Camera::allCameras()) RenderCamera(*cam);
   SDL_SetRenderTarget(r, nullptr);
   ScreenDrawList::Flush();
+  internal::FinishPendingClear();
+  internal::AgeReadyCopies();
 }
 
 void RenderSystem::Start() {
@@ -54,7 +59,10 @@ void RenderSystem::Start() {
   RegisterRenderResourceLoaders();
   Engine::AddSystem(EnginePhase::Render, [] { ParticleSystem::SimulateAll(); }, -100);
   Engine::AddSystem(EnginePhase::Render, [] { RenderFrame(); }, 0);
-  Engine::OnReset().Add([] { ScreenDrawList::Clear(); });
+  Engine::OnReset().Add([] {
+    ScreenDrawList::Clear();
+    S().onlyForScreenshots = false;
+  });
 }
 
 void RenderSystem::RenderCamera(Camera& cam) {
@@ -64,14 +72,13 @@ void RenderSystem::RenderCamera(Camera& cam) {
   if (cam.targetTexture) {
     SDL_Texture* t = cam.targetTexture->Handle();
     if (!t) return;
+    internal::FinishPendingClear();  // the output's clear, before the target changes
     SDL_SetRenderTarget(r, t);
   }
   const float w = float(cam.pixelWidth()), h = float(cam.pixelHeight());
   if (cam.clearFlags == CameraClearFlags::SolidColor) {
     Color32 bg = Color32::FromColor(cam.backgroundColor);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
-    SDL_RenderClear(r);
+    internal::ClearBeforeNextDraw({bg.r, bg.g, bg.b, bg.a});
   }
 
   WorldBatch batch;
@@ -110,11 +117,12 @@ void RenderSystem::RenderCamera(Camera& cam) {
     k.renderer->visible_ = true;
     k.renderer->Draw(batch);
   }
+  internal::FinishPendingClear();
   SDL_SetRenderTarget(r, previous);
 }
 
 void RenderSystem::RenderFrame() {
-  if (!RenderDevice::IsReady()) {
+  if (!RenderDevice::IsReady() || (S().onlyForScreenshots && S().screenshot.empty())) {
     ScreenDrawList::Clear();
     return;
   }
@@ -127,6 +135,8 @@ void RenderSystem::RenderFrame() {
 }
 
 void RenderSystem::RequestScreenshot(std::string file) { S().screenshot = std::move(file); }
+
+void RenderSystem::DrawOnlyForScreenshots(bool on) { S().onlyForScreenshots = on; }
 
 bool RenderSystem::SaveScreenshotNow(const std::string& file) {
   if (!RenderDevice::IsReady()) {

@@ -19,8 +19,10 @@ class RenderSystem {
   static void RequestScreenshot(std::string file);
   // Draws the current state again and saves it; false and a log line on failure.
   static bool SaveScreenshotNow(const std::string& file);
-
- private:
+  // With true, frames are drawn only when a screenshot waits for them: for headless runs, whose output
+  // nobody sees (cameras with target textures still draw when asked to render).
+  static void DrawOnlyForScreenshots(bool on);
+  // Draws every camera and the screen pass into the output, without presenting.
   static void DrawToOutput();
 };
 

@@ -1,5 +1,7 @@
 #include "platform/render/texture_2d.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -116,13 +118,16 @@ SDL_Texture* Texture2D::Upload(Gpu& gpu, bool silhouette) const {
   SDL_SetTextureScaleMode(gpu.texture, filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   // SDL wants the top row first.
   std::vector<Color32> rows(pixels_.size());
+  if (!silhouette) opaque_ = std::all_of(pixels_.begin(), pixels_.end(), [](Color32 c) { return c.a == 255; });
   for (int y = 0; y < height_; ++y) {
     const Color32* src = &pixels_[static_cast<size_t>(height_ - 1 - y) * width_];
     Color32* dst = &rows[static_cast<size_t>(y) * width_];
     for (int x = 0; x < width_; ++x) dst[x] = silhouette ? Color32{255, 255, 255, src[x].a} : src[x];
   }
   SDL_UpdateTexture(gpu.texture, nullptr, rows.data(), width_ * 4);
+  static uint64_t uploads = 0;
   gpu.version = version_;
+  gpu.stamp = ++uploads;
   return gpu.texture;
 }
 

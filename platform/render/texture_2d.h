@@ -60,12 +60,17 @@ class Texture2D : public Resource {
   SDL_Texture* Handle() const;
   // The same alpha with white colour, used to add a flat colour over the texture's shape.
   SDL_Texture* SilhouetteHandle() const;
+  // True when every pixel the handle last received is fully opaque.
+  bool IsOpaque() const { return opaque_; }
+  // Unique to the pixels a handle last received (new on every upload): keys copies made from it.
+  uint64_t HandleStamp(bool silhouette = false) const { return (silhouette ? silhouette_ : gpu_).stamp; }
 
  private:
   struct Gpu {
     SDL_Texture* texture = nullptr;
     uint32_t generation = 0;
     uint64_t version = ~0ull;
+    uint64_t stamp = 0;
   };
   SDL_Texture* Upload(Gpu& gpu, bool silhouette) const;
   void Release(Gpu& gpu) const;
@@ -73,6 +78,7 @@ class Texture2D : public Resource {
   std::vector<Color32> pixels_;  // bottom row first
   uint64_t version_ = 0;
   mutable Gpu gpu_, silhouette_;
+  mutable bool opaque_ = false;
 };
 
 }  // namespace engine

@@ -27,13 +27,15 @@ Vec2 RectTransform::AnchorReference(const Rect& parent) const {
 }
 
 Rect RectTransform::rect() const {
-  Vec2 size;
   if (Canvas* c = gameObject()->GetComponent<Canvas>(); c && c->isRootCanvas()) {
-    size = c->CanvasSize();
-  } else {
-    Rect parent = ParentRect();
-    size = Vec2::Scale({parent.width, parent.height}, anchorMax_ - anchorMin_) + sizeDelta_;
+    Vec2 size = c->CanvasSize();
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
   }
+  return RectWithin(ParentRect());
+}
+
+Rect RectTransform::RectWithin(const Rect& parent) const {
+  Vec2 size = Vec2::Scale({parent.width, parent.height}, anchorMax_ - anchorMin_) + sizeDelta_;
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
@@ -43,6 +45,8 @@ void RectTransform::PullFromTransform() const {
   anchoredPosition_ = Vec2{local.x, local.y} - AnchorReference(ParentRect());
   lastSync_ = transform()->ChangeCount();
 }
+
+bool RectTransform::InSync() const { return lastSync_ != ~0u && transform()->ChangeCount() == lastSync_; }
 
 Vec2 RectTransform::anchoredPosition() const {
   PullFromTransform();
@@ -58,32 +62,38 @@ void RectTransform::Changed() { ApplyLayout(); }
 
 void RectTransform::SetAnchorMin(Vec2 v) {
   PullFromTransform();
+  if (v == anchorMin_ && InSync()) return;
   anchorMin_ = v;
   Changed();
 }
 void RectTransform::SetAnchorMax(Vec2 v) {
   PullFromTransform();
+  if (v == anchorMax_ && InSync()) return;
   anchorMax_ = v;
   Changed();
 }
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   PullFromTransform();
+  if (min == anchorMin_ && max == anchorMax_ && InSync()) return;
   anchorMin_ = min;
   anchorMax_ = max;
   Changed();
 }
 void RectTransform::SetPivot(Vec2 v) {
   PullFromTransform();
+  if (v == pivot_ && InSync()) return;
   pivot_ = v;
   Changed();
 }
 void RectTransform::SetAnchoredPosition(Vec2 v) {
   PullFromTransform();
+  if (v == anchoredPosition_ && InSync()) return;
   anchoredPosition_ = v;
   Changed();
 }
 void RectTransform::SetSizeDelta(Vec2 v) {
   PullFromTransform();
+  if (v == sizeDelta_ && InSync()) return;
   sizeDelta_ = v;
   Changed();
 }
@@ -109,15 +119,23 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
 
 void RectTransform::ApplyLayout() {
   Canvas* canvas = gameObject()->GetComponent<Canvas>();
-  if (!canvas || !canvas->isRootCanvas()) {
+  ApplyLayoutWithin(canvas && canvas->isRootCanvas() ? Rect{} : ParentRect());
+}
+
+void RectTransform::ApplyLayoutWithin(const Rect& parent) {
+  Rect own;
+  if (Canvas* canvas = gameObject()->GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) {
+    own = rect();
+  } else {
     PullFromTransform();
-    Vec2 p = AnchorReference(ParentRect()) + anchoredPosition_;
+    Vec2 p = AnchorReference(parent) + anchoredPosition_;
     Vec3 local = transform()->localPosition();
     if (local.x != p.x || local.y != p.y) transform()->SetLocalPosition({p.x, p.y, local.z});
     lastSync_ = transform()->ChangeCount();
+    own = RectWithin(parent);
   }
   for (Transform* child : transform()->children())
-    if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->ApplyLayout();
+    if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) rt->ApplyLayoutWithin(own);
 }
 
 void RectTransform::GetWorldCorners(Vec2 out[4]) const {

@@ -50,6 +50,8 @@ class RectTransform final : public Component {
   RectTransform* parentRect() const;
   // Writes the pivot position into the Transform from the anchors (and this object's children).
   void ApplyLayout();
+  // The same, given the parent's rectangle, so a walk down the tree reads each rectangle once.
+  void ApplyLayoutWithin(const Rect& parent);
 
   template <class V> void Visit(V& v) {
     PullFromTransform();
@@ -65,7 +67,10 @@ class RectTransform final : public Component {
  private:
   Vec2 AnchorReference(const Rect& parent) const;
   Rect ParentRect() const;
+  Rect RectWithin(const Rect& parent) const;
   void PullFromTransform() const;
+  // The Transform holds what the fields say (nothing moved it since the last write).
+  bool InSync() const;
   void Changed();
 
   Vec2 anchorMin_{0.5f, 0.5f};

@@ -33,6 +33,8 @@ void UiModule::Install() {
   installed = true;
   Input::Install();
   Engine::AddSystem(EnginePhase::Input, &ProcessFrame, 100);
+  // Layout again after the frame's updates, drawn or not, so rectangles are current when read.
+  Engine::AddSystem(EnginePhase::Render, &RunLayoutPass, -50);
   ScreenDrawList::AddPass(&DrawCanvases, 100);
 }
 

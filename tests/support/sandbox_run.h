@@ -37,11 +37,13 @@ struct SandboxRun {
   std::filesystem::path Dump() const { return dir / "dump.json"; }
 
   // Plays the script from the main menu for the given frames at 1280×720; the binary's exit status.
-  int Play(const std::filesystem::path& exe, const std::filesystem::path& script, int frames) const {
+  // extraArgs go to the command line as they stand (already quoted).
+  int Play(const std::filesystem::path& exe, const std::filesystem::path& script, int frames,
+           const std::string& extraArgs = {}) const {
     std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + exe.string() +
                           "' --headless --fixed-frame-time 0.02 --frames " + std::to_string(frames) +
                           " --window 1280x720 --scene 1 --script '" + script.string() + "' --data-dir '" +
-                          (dir / "data").string() + "' --dump-state '" + Dump().string() + "' > '" +
+                          (dir / "data").string() + "' --dump-state '" + Dump().string() + "' " + extraArgs + " > '" +
                           Log().string() + "' 2>&1";
     return std::system(command.c_str());
   }

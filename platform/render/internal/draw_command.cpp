@@ -1,5 +1,9 @@
 #include "platform/render/internal/draw_command.h"
 
+#include <algorithm>
+
+#include "platform/render/internal/rect_quad.h"
+#include "platform/render/internal/ready_copies.h"
 #include "platform/render/render_device.h"
 
 namespace engine::internal {
@@ -10,30 +14,174 @@ SDL_Vertex ToSdl(Vec2 pixel, Color color, Vec2 uv) {
 }
 
 namespace {
-void Geometry(SDL_Texture* tex, SDL_BlendMode mode, const std::vector<SDL_Vertex>& v, const std::vector<int>& i) {
-  SDL_Renderer* r = RenderDevice::Sdl();
-  if (tex) SDL_SetTextureBlendMode(tex, mode);
-  else SDL_SetRenderDrawBlendMode(r, mode);
+std::vector<RecordedCopy>* recorder = nullptr;
+
+struct PendingClear {
+  bool pending = false;
+  SDL_Color color{0, 0, 0, 255};
+} pendingClear;
+
+void ClearNow(SDL_Renderer* r) {
+  if (!pendingClear.pending) return;
+  pendingClear.pending = false;
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, pendingClear.color.r, pendingClear.color.g, pendingClear.color.b, pendingClear.color.a);
+  SDL_RenderClear(r);
+}
+
+// The pixels a command may touch: the render target, within the command's clip.
+SDL_Rect TargetRect(SDL_Renderer* r, const std::optional<SDL_Rect>& clip) {
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(r, &viewport);
+  SDL_Rect target{0, 0, viewport.w, viewport.h};
+  if (clip && !SDL_IntersectRect(&target, &*clip, &target)) return {0, 0, 0, 0};
+  return target;
+}
+
+// The pixels a triangle list touches, a box for each pair of triangles, clipped to the target.
+void RecordGeometry(SDL_Texture* tex, SDL_BlendMode mode, const std::vector<SDL_Vertex>& v,
+                    const std::vector<int>& indices, const SDL_Rect& target) {
+  SDL_Rect src{0, 0, 0, 0};
+  if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &src.w, &src.h);
+  for (size_t first = 0; first < indices.size(); first += 6) {
+    RectQuad box{1e30f, 1e30f, -1e30f, -1e30f};
+    for (size_t i = first; i < std::min(first + 6, indices.size()); ++i) {
+      const SDL_FPoint& p = v[indices[i]].position;
+      box.x0 = std::min(box.x0, p.x);
+      box.y0 = std::min(box.y0, p.y);
+      box.x1 = std::max(box.x1, p.x);
+      box.y1 = std::max(box.y1, p.y);
+    }
+    SDL_Rect covered = CoveredPixels(box), dst;
+    if (SDL_IntersectRect(&covered, &target, &dst)) recorder->push_back({tex, src, dst, mode});
+  }
+}
+
+void Geometry(SDL_Renderer* r, SDL_Texture* tex, SDL_BlendMode mode, const std::vector<SDL_Vertex>& v,
+              const std::vector<int>& i) {
+  if (i.empty()) return;
+  ClearNow(r);
+  if (recorder) RecordGeometry(tex, mode, v, i, TargetRect(r, std::nullopt));
+  if (tex) {
+    // Rectangle copies leave their colour on the texture; triangles carry their own.
+    SDL_SetTextureBlendMode(tex, mode);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+  } else {
+    SDL_SetRenderDrawBlendMode(r, mode);
+  }
   SDL_RenderGeometry(r, tex, v.data(), static_cast<int>(v.size()), i.data(), static_cast<int>(i.size()));
 }
+
+// A texture as one draw sees it: its handle, and the pixels behind it.
+struct Source {
+  SDL_Texture* handle = nullptr;
+  const Texture2D* texture = nullptr;
+  bool silhouette = false;
+  int width() const { return texture ? texture->width() : 0; }
+  int height() const { return texture ? texture->height() : 0; }
+};
+
+// One quad as a rectangle copy on the software renderer.
+void Copy(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const RectQuad& q, const SDL_Rect& target) {
+  auto copy = ClipRectQuad(q, tex.width(), tex.height(), target);
+  if (!copy) return;
+  if (pendingClear.pending) {
+    SDL_Rect whole = TargetRect(r, std::nullopt);
+    bool covers = SDL_RectEquals(&copy->dst, &whole) && q.color.a == 255 && mode == SDL_BLENDMODE_BLEND &&
+                  (tex.handle ? !tex.silhouette && tex.texture->IsOpaque() : true);
+    if (covers) pendingClear.pending = false;
+    else ClearNow(r);
+  }
+  if (recorder) recorder->push_back({tex.handle, copy->src, copy->dst, mode});
+  if (!tex.handle) {
+    SDL_SetRenderDrawBlendMode(r, mode);
+    SDL_SetRenderDrawColor(r, q.color.r, q.color.g, q.color.b, q.color.a);
+    SDL_RenderFillRect(r, &copy->dst);
+    return;
+  }
+  // The whole quad made ready at the size it lands at, then the visible part of it, texel for pixel.
+  SDL_Texture* from = tex.handle;
+  SDL_Rect src = copy->src;
+  SDL_RendererFlip flip = copy->flip;
+  SDL_Color color = q.color;
+  SDL_Rect covered = CoveredPixels(q);
+  auto whole = ClipRectQuad(q, tex.width(), tex.height(), covered);
+  bool tinted = (q.color.r & q.color.g & q.color.b & q.color.a) != 255;
+  if (whole && (whole->src.w != covered.w || whole->src.h != covered.h || whole->flip != SDL_FLIP_NONE || tinted)) {
+    if (SDL_Texture* ready = ReadyCopy(r, *tex.texture, tex.silhouette, q, covered)) {
+      from = ready;
+      src = {copy->dst.x - covered.x, copy->dst.y - covered.y, copy->dst.w, copy->dst.h};
+      flip = SDL_FLIP_NONE;
+      color = {255, 255, 255, 255};
+    }
+  }
+  // Opaque pixels blended over anything are themselves: copied straight, they skip the blending.
+  bool opaque = mode == SDL_BLENDMODE_BLEND && q.color.a == 255 && !tex.silhouette && tex.texture->IsOpaque();
+  SDL_SetTextureBlendMode(from, opaque ? SDL_BLENDMODE_NONE : mode);
+  SDL_SetTextureColorMod(from, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(from, color.a);
+  if (flip == SDL_FLIP_NONE) SDL_RenderCopy(r, from, &src, &copy->dst);
+  else SDL_RenderCopyEx(r, from, &src, &copy->dst, 0, nullptr, flip);
+}
+
+// Draws the triangles in order. On the software renderer, pairs that make an upright rectangle go as
+// rectangle copies clipped to the target; accelerated renderers draw triangles as fast, and sub-pixel.
+void Draw(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const SDL_Rect& target,
+          const std::vector<SDL_Vertex>& v, const std::vector<int>& indices) {
+  std::vector<int> triangles;
+  const int n = static_cast<int>(indices.size()) / 3 * 3;
+  const bool software = RenderDevice::IsSoftware();
+  for (int i = 0; i < n;) {
+    if (software && i + 6 <= n) {
+      if (auto quad = AsRectQuad(v.data(), &indices[i])) {
+        Geometry(r, tex.handle, mode, v, triangles);
+        triangles.clear();
+        Copy(r, tex, mode, SnapToPixels(*quad, tex.width(), tex.height()), target);
+        i += 6;
+        continue;
+      }
+    }
+    triangles.insert(triangles.end(), {indices[i], indices[i + 1], indices[i + 2]});
+    i += 3;
+  }
+  Geometry(r, tex.handle, mode, v, triangles);
+}
+
 }  // namespace
 
 void Execute(const DrawCommand& cmd) {
   SDL_Renderer* r = RenderDevice::Sdl();
   if (!r || cmd.vertices.empty() || cmd.indices.empty()) return;
-  SDL_RenderSetClipRect(r, cmd.clip ? &*cmd.clip : nullptr);
   SDL_Texture* tex = cmd.texture ? cmd.texture->Handle() : nullptr;
   if (cmd.texture && !tex) return;
-  Geometry(tex, cmd.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, cmd.vertices,
-           cmd.indices);
+  SDL_Rect target = TargetRect(r, cmd.clip);
+  if (target.w <= 0 || target.h <= 0) return;
+  SDL_RenderSetClipRect(r, cmd.clip ? &*cmd.clip : nullptr);
+  Source source;
+  if (cmd.texture) source = {tex, cmd.texture, false};
+  Draw(r, source, cmd.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, target, cmd.vertices,
+       cmd.indices);
   if (cmd.add.a > 0.004f) {
     // A flat colour over the shape: the texture's alpha with white colour, added.
     Color32 add = Color32::FromColor(cmd.add);
     std::vector<SDL_Vertex> glow = cmd.vertices;
     for (auto& v : glow) v.color = {add.r, add.g, add.b, static_cast<uint8_t>(v.color.a * add.a / 255)};
-    Geometry(cmd.texture ? cmd.texture->SilhouetteHandle() : nullptr, SDL_BLENDMODE_ADD, glow, cmd.indices);
+    Source silhouette;
+    if (cmd.texture)
+      silhouette = {cmd.texture->SilhouetteHandle(), cmd.texture, true};
+    if (!cmd.texture || silhouette.handle) Draw(r, silhouette, SDL_BLENDMODE_ADD, target, glow, cmd.indices);
   }
   SDL_RenderSetClipRect(r, nullptr);
 }
+
+void ClearBeforeNextDraw(SDL_Color color) { pendingClear = {true, color}; }
+
+void FinishPendingClear() {
+  if (SDL_Renderer* r = RenderDevice::Sdl()) ClearNow(r);
+  pendingClear.pending = false;
+}
+
+void RecordDraws(std::vector<RecordedCopy>* out) { recorder = out; }
 
 }  // namespace engine::internal

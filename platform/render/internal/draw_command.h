@@ -24,4 +24,20 @@ struct DrawCommand {
 SDL_Vertex ToSdl(Vec2 pixel, Color color, Vec2 uv);
 void Execute(const DrawCommand& cmd);
 
+// Clears the current target to colour before the next draw on it, unless that draw covers the whole
+// target with opaque pixels (a sky): then the clear is skipped as unseen.
+void ClearBeforeNextDraw(SDL_Color color);
+// Does a clear still waiting (nothing was drawn after it).
+void FinishPendingClear();
+
+// What a frame put on the target, as the plain rectangle copies that would draw the same textures at the
+// same places (benchmarks compare the frame with them).
+struct RecordedCopy {
+  SDL_Texture* texture = nullptr;  // nullptr: a filled rectangle
+  SDL_Rect src{}, dst{};
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+};
+// Appends every later draw to out until called with nullptr.
+void RecordDraws(std::vector<RecordedCopy>* out);
+
 }  // namespace engine::internal

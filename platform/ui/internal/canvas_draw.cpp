@@ -8,13 +8,11 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/internal/canvas_walk.h"
-#include "platform/ui/internal/layout_pass.h"
 #include "platform/ui/rect_mask_2d.h"
 
 namespace engine {
 
 void DrawCanvases() {
-  RunLayoutPass();
   std::vector<Graphic*> graphics;
   UiMesh mesh;
   for (Canvas* canvas : Canvas::RootsInDrawOrder()) {

@@ -75,6 +75,27 @@ TEST_F(CanvasDrawTest, SlicedBordersKeepTheirSize) {
   EXPECT_GT(nearEdge.b, 200);
 }
 
+// Each slice is its own rectangle copy; at fractional positions they still meet without a gap or seam.
+TEST_F(CanvasDrawTest, SlicesMeetWithoutSeamsAtAnyPosition) {
+  auto tex = Texture2D::Solid(9, 9, Color32{255, 255, 255, 255});
+  Image* img = MakeImage(canvas, "panel", {}, {777, 433});
+  img->sprite = Sprite::Create(tex, {0, 0, 9, 9}, {0.5f, 0.5f}, 100, {3, 3, 3, 3});
+  img->type = ImageType::Sliced;
+  img->pixelsPerUnitMultiplier = 0.13f;
+  for (Vec2 at : {Vec2{0, 0}, Vec2{3.7f, 1.3f}, Vec2{-6.45f, 4.55f}}) {
+    SCOPED_TRACE(at.x);
+    img->rectTransform()->SetAnchoredPosition(at);
+    Frames(1);
+    auto pixels = RenderDevice::ReadPixels(kW, kH);
+    Vec2 lo = Screen(at - Vec2{777, 433} / 2), hi = Screen(at + Vec2{777, 433} / 2);
+    int gaps = 0;
+    for (int y = static_cast<int>(lo.y) + 1; y < static_cast<int>(hi.y); ++y)
+      for (int x = static_cast<int>(lo.x) + 1; x < static_cast<int>(hi.x); ++x)
+        if (pixels[static_cast<size_t>(y) * kW + x].r < 250) ++gaps;
+    EXPECT_EQ(gaps, 0);
+  }
+}
+
 TEST_F(CanvasDrawTest, FilledImageDrawsOnlyItsShare) {
   Image* img = MakeImage(canvas, "bar", {}, {1000, 200});
   img->type = ImageType::Filled;

@@ -97,4 +97,70 @@ TEST_F(LayoutTest, VerticalGroupStacksWithSpacingAndAlignment) {
   EXPECT_NEAR(TopLeftIn(cells[2], row).x, 200, 0.01f);
 }
 
+// The layout runs every frame but moves only what changed: each change that should move something does,
+// after one frame.
+TEST_F(LayoutTest, EveryChangeThatShouldMoveSomethingDoes) {
+  struct Scene {
+    RectTransform* panel;  // 400 × 300 in the canvas centre, a vertical group with two 50 × 40 items
+    VerticalLayoutGroup* group;
+    std::vector<RectTransform*> items;
+    RectTransform* corner;  // anchored to the panel's top-right corner, 20 × 20
+  };
+  struct Change {
+    const char* name;
+    void (*apply)(Scene&);
+    RectTransform* (*probe)(Scene&);
+    Vec2 topLeftInPanel;
+  };
+  const Change changes[] = {
+      {"nothing: the second item under the first", [](Scene&) {}, [](Scene& s) { return s.items[1]; }, {0, 40}},
+      {"the panel grows: its corner child follows",
+       [](Scene& s) { s.panel->SetSizeDelta({500, 300}); }, [](Scene& s) { return s.corner; }, {480, 0}},
+      {"the group's padding (a plain field)", [](Scene& s) { s.group->padding.top = 10; },
+       [](Scene& s) { return s.items[0]; }, {0, 10}},
+      {"the group's spacing (a plain field)", [](Scene& s) { s.group->spacing = 5; },
+       [](Scene& s) { return s.items[1]; }, {0, 45}},
+      {"the first item hidden", [](Scene& s) { s.items[0]->gameObject()->SetActive(false); },
+       [](Scene& s) { return s.items[1]; }, {0, 0}},
+      {"the first item taller", [](Scene& s) { s.items[0]->SetSizeDelta({50, 70}); },
+       [](Scene& s) { return s.items[1]; }, {0, 70}},
+      {"the items' order", [](Scene& s) { s.items[1]->transform()->SetSiblingIndex(0); },
+       [](Scene& s) { return s.items[0]; }, {0, 40}},
+      {"a new item first",
+       [](Scene& s) {
+         RectTransform* extra = MakeRect(s.panel, "extra", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {50, 25});
+         extra->transform()->SetSiblingIndex(0);
+       },
+       [](Scene& s) { return s.items[0]; }, {0, 25}},
+      {"the panel moved by its Transform (a tween)",
+       [](Scene& s) { s.corner->transform()->SetLocalPosition({0, 0, 0}); },
+       [](Scene& s) { return s.corner; }, {190, 140}},
+      {"the same anchored position set again after the tween",
+       [](Scene& s) {
+         s.corner->transform()->SetLocalPosition({0, 0, 0});
+         s.corner->SetAnchoredPosition({-10, -10});
+       },
+       [](Scene& s) { return s.corner; }, {380, 0}},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    s.panel = MakeRect(canvas, "panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 300});
+    s.group = s.panel->gameObject()->AddComponent<VerticalLayoutGroup>();
+    s.group->childControlWidth = s.group->childControlHeight = false;
+    s.group->childForceExpandWidth = s.group->childForceExpandHeight = false;
+    s.items = AddChildren(s.panel, 2, {50, 40});
+    s.corner = MakeRect(s.panel, "corner", {1, 1}, {1, 1}, {-10, -10}, {20, 20});
+    s.corner->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
+    Frames(1);
+    c.apply(s);
+    Frames(1);
+    Vec2 at = TopLeftIn(c.probe(s), s.panel);
+    EXPECT_NEAR(at.x, c.topLeftInPanel.x, 0.01f);
+    EXPECT_NEAR(at.y, c.topLeftInPanel.y, 0.01f);
+    Engine::Reset();
+    canvas = MakeCanvas();
+  }
+}
+
 }  // namespace

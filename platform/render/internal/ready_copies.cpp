@@ -1,0 +1,135 @@
+#include "platform/render/internal/ready_copies.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/render_device.h"
+
+namespace engine::internal {
+namespace {
+
+struct Key {
+  uint64_t stamp;  // the texture's pixels, or its silhouette's
+  int w, h;
+  uint32_t color;
+  // The quad relative to the first covered pixel, and its texture coordinates.
+  float x0, y0, x1, y1, u0, v0, u1, v1;
+  bool operator==(const Key&) const = default;
+};
+struct KeyHash {
+  size_t operator()(const Key& k) const {
+    size_t h = std::hash<uint64_t>()(k.stamp) ^ (size_t(k.w) << 20) ^ size_t(k.h) ^ (size_t(k.color) << 32);
+    for (float v : {k.x0, k.y0, k.x1, k.y1, k.u0, k.v0, k.u1, k.v1}) h = h * 1000003u ^ std::hash<float>()(v);
+    return h;
+  }
+};
+struct Kept {
+  SDL_Texture* texture = nullptr;
+  uint64_t lastFrame = 0;
+  int64_t pixels = 0;
+};
+struct Cache {
+  std::unordered_map<Key, Kept, KeyHash> copies;
+  uint64_t frame = 0;
+  int64_t pixels = 0;
+  uint32_t generation = 0;
+};
+Cache& C() {
+  static Cache c;
+  return c;
+}
+
+// Copies not drawn for this many frames are freed.
+constexpr uint64_t kKeepFrames = 30;
+
+// Copies made on an earlier renderer went with it.
+Cache& Current() {
+  Cache& c = C();
+  if (c.generation != RenderDevice::Generation()) {
+    c.copies.clear();
+    c.pixels = 0;
+    c.generation = RenderDevice::Generation();
+  }
+  return c;
+}
+
+// Texel index along one axis for each covered pixel: the texel under the pixel's centre.
+std::vector<int> Texels(float e0, float e1, float t0, float t1, int first, int count, int size) {
+  std::vector<int> out(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    float t = t0 + (float(first + i) + 0.5f - e0) / (e1 - e0) * (t1 - t0);
+    out[static_cast<size_t>(i)] = std::clamp(static_cast<int>(std::floor(t * float(size))), 0, size - 1);
+  }
+  return out;
+}
+
+// A channel times a tint channel, as SDL's colour and alpha modulation rounds it.
+uint8_t Tint(uint8_t c, uint8_t tint) { return static_cast<uint8_t>(c * tint / 255); }
+
+SDL_Texture* Make(SDL_Renderer* r, const Texture2D& texture, bool silhouette, const RectQuad& q,
+                  const SDL_Rect& covered) {
+  const int tw = texture.width(), th = texture.height();
+  const std::vector<Color32>& pixels = texture.GetPixels32();  // bottom row first
+  if (tw <= 0 || th <= 0 || pixels.size() != size_t(tw) * size_t(th)) return nullptr;
+  std::vector<int> columns = Texels(q.x0, q.x1, q.u0, q.u1, covered.x, covered.w, tw);
+  std::vector<int> rows = Texels(q.y0, q.y1, q.v0, q.v1, covered.y, covered.h, th);  // from the top
+  std::vector<Color32> out(size_t(covered.w) * size_t(covered.h));
+  const bool tinted = (q.color.r & q.color.g & q.color.b & q.color.a) != 255;
+  for (int y = 0; y < covered.h; ++y) {
+    const Color32* row = &pixels[size_t(th - 1 - rows[size_t(y)]) * size_t(tw)];
+    Color32* to = &out[size_t(y) * size_t(covered.w)];
+    for (int x = 0; x < covered.w; ++x) {
+      Color32 c = row[columns[size_t(x)]];
+      if (silhouette) c = {255, 255, 255, c.a};
+      to[x] = tinted ? Color32{Tint(c.r, q.color.r), Tint(c.g, q.color.g), Tint(c.b, q.color.b), Tint(c.a, q.color.a)} : c;
+    }
+  }
+  SDL_Texture* made = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, covered.w, covered.h);
+  if (!made) return nullptr;
+  SDL_UpdateTexture(made, nullptr, out.data(), covered.w * 4);
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  return made;
+}
+
+}  // namespace
+
+SDL_Texture* ReadyCopy(SDL_Renderer* r, const Texture2D& texture, bool silhouette, const RectQuad& q,
+                        const SDL_Rect& covered) {
+  if (!r || covered.w <= 0 || covered.h <= 0) return nullptr;
+  Cache& c = Current();
+  const float ox = float(covered.x), oy = float(covered.y);
+  const uint32_t color = uint32_t(q.color.r) | uint32_t(q.color.g) << 8 | uint32_t(q.color.b) << 16 |
+                         uint32_t(q.color.a) << 24;
+  Key key{texture.HandleStamp(silhouette), covered.w, covered.h, color, q.x0 - ox, q.y0 - oy, q.x1 - ox, q.y1 - oy,
+          q.u0, q.v0, q.u1, q.v1};
+  if (auto it = c.copies.find(key); it != c.copies.end()) {
+    it->second.lastFrame = c.frame;
+    return it->second.texture;
+  }
+  // At most one target's worth each, and a few targets' worth in all.
+  const int64_t screen = int64_t(RenderDevice::Width()) * RenderDevice::Height();
+  const int64_t pixels = int64_t(covered.w) * covered.h;
+  if (pixels > screen || c.pixels + pixels > 6 * screen) return nullptr;
+  SDL_Texture* made = Make(r, texture, silhouette, q, covered);
+  if (!made) return nullptr;
+  c.copies.emplace(key, Kept{made, c.frame, pixels});
+  c.pixels += pixels;
+  return made;
+}
+
+void AgeReadyCopies() {
+  Cache& c = Current();
+  ++c.frame;
+  std::erase_if(c.copies, [&c](const auto& entry) {
+    if (entry.second.lastFrame + kKeepFrames >= c.frame) return false;
+    SDL_DestroyTexture(entry.second.texture);
+    c.pixels -= entry.second.pixels;
+    return true;
+  });
+}
+
+int ReadyCopyCount() { return static_cast<int>(Current().copies.size()); }
+
+}  // namespace engine::internal

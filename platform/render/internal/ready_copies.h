@@ -1,0 +1,22 @@
+// Quads kept at the size, mirroring and tint they are drawn at, for SDL's software renderer: it blends a
+// rectangle of the texture's own size with a plain blit, but a scaled, mirrored or tinted one through
+// temporary surfaces and slower per-pixel paths on every draw. Each such quad is made once, then blitted.
+#pragma once
+#include <SDL.h>
+
+#include "platform/render/internal/rect_quad.h"
+#include "platform/render/texture_2d.h"
+
+namespace engine::internal {
+
+// The pixels covered (CoveredPixels of q) as q shows texture (or its silhouette: white with the texture's
+// alpha) times q's colour, each the texel under the pixel's centre, as SDL's triangle rasteriser samples.
+// Made on first use and kept while drawn; nullptr when too large to keep (draw it directly).
+SDL_Texture* ReadyCopy(SDL_Renderer* r, const Texture2D& texture, bool silhouette, const RectQuad& q,
+                        const SDL_Rect& covered);
+// Ends a frame: frees the copies no frame has drawn for a while.
+void AgeReadyCopies();
+// Number of copies kept for the current renderer.
+int ReadyCopyCount();
+
+}  // namespace engine::internal
