@@ -17,6 +17,7 @@
 namespace engine {
 namespace {
 bool quitting = false;
+bool failed = false;
 SDL_Window* window = nullptr;
 }  // namespace
 
@@ -27,6 +28,10 @@ Event<const SDL_Event&>& Application::SdlEvent() {
 SDL_Window* Application::Window() { return window; }
 
 void Application::Quit() { quitting = true; }
+void Application::QuitWithError() {
+  quitting = true;
+  failed = true;
+}
 bool Application::IsQuitting() { return quitting; }
 Event<>& Application::BeforeExit() {
   static Event<> e;
@@ -81,7 +86,9 @@ int Application::Main(int argc, char** argv, const std::function<void()>& regist
     // Screenshots are taken in the frame's render, before it is presented (frames count from 1).
     bool last = o.frames > 0 && frame == o.frames - 1;
     if (!o.screenshot.empty() && (o.screenshotAt > 0 ? frame + 1 == o.screenshotAt : last)) {
-      RenderSystem::RequestScreenshot(o.screenshot);
+      RenderSystem::RequestScreenshot(o.screenshot, [](bool written) {
+        if (!written) QuitWithError();
+      });
       screenshotTaken = true;
     }
     Engine::Tick(dt);
@@ -90,14 +97,15 @@ int Application::Main(int argc, char** argv, const std::function<void()>& regist
 
   if (!o.screenshot.empty() && !screenshotTaken) {
     Canvas::ForceUpdateCanvases();  // no frame may have laid the scene out yet
-    RenderSystem::SaveScreenshotNow(o.screenshot);
+    if (!RenderSystem::SaveScreenshotNow(o.screenshot)) QuitWithError();
   }
   BeforeExit().Invoke();
   Engine::Reset();
   ShutdownPlatformModules();
   if (window) SDL_DestroyWindow(window);
   SDL_Quit();
-  return 0;
+  if (failed) std::fprintf(stderr, "sandbox: the run failed; see the log above\n");
+  return failed ? 1 : 0;
 }
 
 }  // namespace engine
