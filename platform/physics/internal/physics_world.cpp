@@ -90,6 +90,7 @@ PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, -9.81f)) {
   world_.SetContactFilter(this);
   world_.SetContactListener(this);
   world_.SetDestructionListener(this);
+  world_.SetContinuousPhysics(false);  // continuous_ sweeps the bodies that need it
   b2BodyDef def;
   ground_ = world_.CreateBody(&def);
   layerMasks_.fill(0xffffffffu);
@@ -141,10 +142,12 @@ void PhysicsWorld::AddBody(BodyData* b) {
   b->index = static_cast<int>(bodies_.size());
   bodies_.push_back(b);
   bodyOrderDirty_ = true;
+  if (b->body && b->body->IsBullet()) continuous_.Add(b->body);
 }
 
 void PhysicsWorld::RemoveBody(BodyData* b) {
   if (b->index < 0) return;
+  if (b->body && b->body->IsBullet()) continuous_.Remove(b->body);
   BodyData* last = bodies_.back();
   bodies_[b->index] = last;
   last->index = b->index;
@@ -603,8 +606,20 @@ void PhysicsWorld::Step(float dt) {
   events_.clear();
   begun_.clear();
   ++g_stepCount;
+  continuous_.Begin();
   inStep_ = true;
   world_.Step(dt, 8, 3);
+  if (continuous_.Finish(world_, *this, dt)) {
+    size_t solved = events_.size();
+    world_.Step(0, 8, 3);  // the swept bodies' contacts begin in this step
+    for (size_t i = solved; i < events_.size(); ++i) {
+      ContactEvent& e = events_[i];
+      if (e.kind != EventKind::CollisionEnter || !e.contact) continue;
+      float impulses[Collision2D::kMaxContacts];
+      int n = ImpactImpulses(e.contact, impulses, Collision2D::kMaxContacts);
+      for (int p = 0; p < n; ++p) e.points[p].normalImpulse = impulses[p];
+    }
+  }
   inStep_ = false;
   FinishMovesAndWriteBack();
   for (ContactEvent& e : events_)

@@ -15,6 +15,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collision2d.h"
+#include "platform/physics/internal/continuous_sweep.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -176,6 +177,7 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
   // A static body below another transform may have been carried along by the write-back.
   bool staticChildren_ = false;
   std::vector<BodyData*> movers_;
+  ContinuousSweep continuous_;  // the bodies with continuous collision
   std::vector<Ref<Joint2D>> pendingJoints_;
   std::vector<Ref<Joint2D>> buildScratch_;
   // What the break check reads each step, kept together so it touches no component.
