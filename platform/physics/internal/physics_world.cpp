@@ -325,21 +325,6 @@ void PhysicsWorld::EndContact(b2Contact* c) {
   e.b = b;
 }
 
-// Contacts that begin in the time-of-impact phase leave no impulses in their manifold; keep the solver's.
-void PhysicsWorld::PostSolve(b2Contact* c, const b2ContactImpulse* impulse) {
-  if (events_.empty()) return;
-  Collider2D* a = Owner(c->GetFixtureA());
-  Collider2D* b = Owner(c->GetFixtureB());
-  if (!a || !b || !((StepReceiverMask(a) | StepReceiverMask(b)) & kCollisionEnter)) return;
-  for (ContactEvent& e : events_) {
-    if (e.contact != c) continue;
-    for (int i = 0; i < std::min(impulse->count, Collision2D::kMaxContacts); ++i) {
-      e.points[i].normalImpulse = std::max(e.points[i].normalImpulse, impulse->normalImpulses[i]);
-      e.points[i].tangentImpulse = impulse->tangentImpulses[i];
-    }
-  }
-}
-
 void PhysicsWorld::FillPoints(b2Contact* c, ContactEvent& e) const {
   const b2Manifold* m = c->GetManifold();
   b2WorldManifold wm;
@@ -355,28 +340,40 @@ void PhysicsWorld::FillPoints(b2Contact* c, ContactEvent& e) const {
   }
 }
 
+// Walks only the contacts of colliders whose objects take a stay callback. A pair in which both sides
+// listen is collected once, from its first fixture's side.
 void PhysicsWorld::CollectStays() {
   stays_.clear();
   std::sort(begun_.begin(), begun_.end());
-  for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
-    if (!c->IsTouching()) continue;
-    Collider2D* a = Owner(c->GetFixtureA());
-    Collider2D* b = Owner(c->GetFixtureB());
-    if (!a || !b) continue;
-    bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
-    uint8_t bit = trigger ? kTriggerStay : kCollisionStay;
-    if (!((StepReceiverMask(a) | StepReceiverMask(b)) & bit)) continue;
-    if (std::binary_search(begun_.begin(), begun_.end(), c)) continue;
-    ContactEvent& e = stays_.emplace_back();
-    e.kind = trigger ? EventKind::TriggerStay : EventKind::CollisionStay;
-    e.a = a;
-    e.b = b;
-    if (!trigger) {
-      FillPoints(c, e);
-      b2Body* ba = c->GetFixtureA()->GetBody();
-      b2Body* bb = c->GetFixtureB()->GetBody();
-      b2Vec2 p = e.pointCount > 0 ? ToB2(e.points[0].point) : ba->GetWorldCenter();
-      e.relativeVelocity = FromB2(bb->GetLinearVelocityFromWorldPoint(p) - ba->GetLinearVelocityFromWorldPoint(p));
+  constexpr uint8_t kStays = kCollisionStay | kTriggerStay;
+  for (BodyData* body : bodies_) {
+    if (!body->body) continue;
+    for (Collider2D* self : body->colliders) {
+      uint8_t mask = StepReceiverMask(self);
+      if (!(mask & kStays)) continue;
+      for (b2ContactEdge* edge = body->body->GetContactList(); edge; edge = edge->next) {
+        b2Contact* c = edge->contact;
+        if (!c->IsTouching()) continue;
+        Collider2D* a = Owner(c->GetFixtureA());
+        Collider2D* b = Owner(c->GetFixtureB());
+        if ((a != self && b != self) || !a || !b) continue;  // another collider of this body
+        bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+        uint8_t bit = trigger ? kTriggerStay : kCollisionStay;
+        if (!(mask & bit)) continue;
+        if (self == b && (StepReceiverMask(a) & bit)) continue;  // collected from a's side
+        if (std::binary_search(begun_.begin(), begun_.end(), c)) continue;
+        ContactEvent& e = stays_.emplace_back();
+        e.kind = trigger ? EventKind::TriggerStay : EventKind::CollisionStay;
+        e.a = a;
+        e.b = b;
+        if (!trigger) {
+          FillPoints(c, e);
+          b2Body* ba = c->GetFixtureA()->GetBody();
+          b2Body* bb = c->GetFixtureB()->GetBody();
+          b2Vec2 p = e.pointCount > 0 ? ToB2(e.points[0].point) : ba->GetWorldCenter();
+          e.relativeVelocity = FromB2(bb->GetLinearVelocityFromWorldPoint(p) - ba->GetLinearVelocityFromWorldPoint(p));
+        }
+      }
     }
   }
 }

@@ -138,7 +138,6 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void BeginContact(b2Contact* c) override;
   void EndContact(b2Contact* c) override;
-  void PostSolve(b2Contact* c, const b2ContactImpulse* impulse) override;
   void SayGoodbye(b2Joint* j) override;
   void SayGoodbye(b2Fixture*) override {}
 
