@@ -313,6 +313,9 @@ void PhysicsWorld::BeginContact(b2Contact* c) {
 
 void PhysicsWorld::EndContact(b2Contact* c) {
   if (!inStep_) return;
+  if (sweepStep_)  // a contact that began in the step may end in the sweep's step: keep no pointer to it
+    for (ContactEvent& e : events_)
+      if (e.contact == c) e.contact = nullptr;
   Collider2D* a = Owner(c->GetFixtureA());
   Collider2D* b = Owner(c->GetFixtureB());
   if (!a || !b) return;
@@ -608,7 +611,9 @@ void PhysicsWorld::Step(float dt) {
   world_.Step(dt, 8, 3);
   if (continuous_.Finish(world_, *this, dt)) {
     size_t solved = events_.size();
+    sweepStep_ = true;
     world_.Step(0, 8, 3);  // the swept bodies' contacts begin in this step
+    sweepStep_ = false;
     for (size_t i = solved; i < events_.size(); ++i) {
       ContactEvent& e = events_[i];
       if (e.kind != EventKind::CollisionEnter || !e.contact) continue;

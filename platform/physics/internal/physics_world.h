@@ -190,6 +190,7 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
   std::unordered_set<uint64_t> ignoredPairs_;
   std::array<uint32_t, 32> layerMasks_;
   bool inStep_ = false;
+  bool sweepStep_ = false;  // in the step of no time that finds the swept bodies' contacts
   std::vector<ContactEvent> events_;
   std::vector<ContactEvent> stays_;
   std::vector<b2Contact*> begun_;
