@@ -1,12 +1,24 @@
 // Timing helpers shared by the benchmarks.
 #pragma once
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
 namespace bench {
 
-using Clock = std::chrono::steady_clock;
+// CPU time of the calling thread: time the thread spends waiting for a core on a loaded machine is
+// not counted, so figures from a busy machine stay close to those from an idle one.
+struct Clock {
+  using duration = std::chrono::nanoseconds;
+  using time_point = std::chrono::time_point<Clock, duration>;
+  static time_point now() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return time_point(duration(static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec));
+  }
+};
 
 inline double Micros(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::micro>(to - from).count();
