@@ -350,7 +350,7 @@ void PhysicsWorld::CollectStays() {
   std::sort(begun_.begin(), begun_.end());
   constexpr uint8_t kStays = kCollisionStay | kTriggerStay;
   for (BodyData* body : bodies_) {
-    if (!body->body) continue;
+    if (!body->body || !body->body->GetContactList()) continue;  // touches nothing: no receiver to check
     for (Collider2D* self : body->colliders) {
       uint8_t mask = StepReceiverMask(self);
       if (!(mask & kStays)) continue;
