@@ -1,15 +1,19 @@
 // One frame of fixed steps for 100 characters standing on the ground: through the game (their balance
 // steps and the engine's physics) and the same bodies and joints stepped with raw Box2D in the same
-// run, with the same balance done by hand, so both simulate the same standing crowd.
+// run, with the same balance done by hand, so both simulate the same standing crowd. Then 200
+// characters dropped in a heap against 200 standing in rows.
+//
+// The two sides of each ratio run in alternating blocks of frames, and each figure is the median over
+// the iterations, so load from other programs on the machine falls on both sides alike.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "bench/headline.h"
+#include "bench/timing.h"
 #include "characters/balance_hip.h"
 #include "characters/player.h"
 #include "editing/scene_objects_container.h"
@@ -28,20 +32,52 @@ using game::Player;
 constexpr int kCharacters = 100;
 constexpr float kDt = 0.02f;
 constexpr int kFrames = 200;
+constexpr int kBlock = 20;  // frames per alternating block
 
-std::vector<Player*> SpawnCrowd() {
-  auto* registry = (new GameObject("SceneObjectsContainer"))->AddComponent<game::SceneObjectsContainer>();
-  auto* ground = new GameObject("Ground");
-  ground->transform()->SetPosition({0, -0.5f});
-  ground->AddComponent<BoxCollider2D>()->SetSize({kCharacters * 1.5f + 20, 1});
+using bench::Clock;
+using bench::Median;
+using bench::Micros;
+
+void StaticBox(Vec2 centre, Vec2 size) {
+  auto* g = new GameObject("Ground");
+  g->transform()->SetPosition(centre);
+  g->AddComponent<BoxCollider2D>()->SetSize(size);
+}
+
+Transform* Registry() {
+  return (new GameObject("SceneObjectsContainer"))->AddComponent<game::SceneObjectsContainer>()->transform();
+}
+
+GameObject* CharacterTemplate() { return Templates::Load("Items/Characters/Character"); }
+
+// count characters side by side on shelves of perRow, 4 m apart.
+std::vector<Player*> SpawnRows(int count, int perRow) {
+  Transform* registry = Registry();
+  GameObject* prefab = CharacterTemplate();
   std::vector<Player*> crowd;
-  GameObject* prefab = Templates::Load("Items/Characters/Character");
-  for (int i = 0; i < kCharacters; ++i) {
-    GameObject* g = Instantiate(prefab, Vec3{(i - kCharacters / 2) * 1.5f, 0.95f, 0}, 0, registry->transform());
-    if (g) crowd.push_back(g->GetComponent<Player>());
+  for (int row = 0; row * perRow < count; ++row) {
+    float floor = row * 4.f;
+    StaticBox({0, floor - 0.5f}, {perRow * 1.5f + 20, 1});
+    for (int i = 0; i < perRow && row * perRow + i < count; ++i)
+      if (GameObject* g = Instantiate(prefab, Vec3{(i - perRow / 2) * 1.5f, floor + 0.95f, 0}, 0, registry))
+        crowd.push_back(g->GetComponent<Player>());
   }
   for (int i = 0; i < 50; ++i) Engine::Tick(kDt);  // settle: collisions ignored, limits set
   return crowd;
+}
+
+// count characters dropped in layers into a pit, left to settle for 5 s of game time.
+void SpawnHeap(int count) {
+  constexpr int kColumns = 20;
+  constexpr float kWidth = kColumns * 0.8f;
+  Transform* registry = Registry();
+  GameObject* prefab = CharacterTemplate();
+  StaticBox({0, -1}, {kWidth + 4, 2});
+  StaticBox({-kWidth / 2 - 1, 10}, {2, 24});
+  StaticBox({kWidth / 2 + 1, 10}, {2, 24});
+  for (int i = 0; i < count; ++i)
+    Instantiate(prefab, Vec3{(i % kColumns - (kColumns - 1) / 2.f) * 0.8f, 1 + (i / kColumns) * 1.6f, 0}, 0, registry);
+  for (int i = 0; i < 250; ++i) Engine::Tick(kDt);
 }
 
 // A copy of the engine's Box2D world: bodies, fixtures with their filters, hinges.
@@ -64,6 +100,7 @@ struct IgnoreFilter : b2ContactFilter {
 
 void CopyCrowd(const std::vector<Player*>& crowd, RawCrowd& raw) {
   raw.world->SetContactFilter(&gFilter);
+  raw.world->SetContinuousPhysics(false);  // the engine steps these bodies discretely too
   b2BodyDef groundDef;
   groundDef.position.Set(0, -0.5f);
   b2PolygonShape groundBox;
@@ -142,36 +179,78 @@ void RawFrame(RawCrowd& raw, std::vector<float>& saved) {
 }
 
 void BM_CharactersStanding(benchmark::State& state) {
-  double gameUs = 0, rawUs = 0;
-  int64_t frames = 0;
+  std::vector<double> games, raws, ratios;
   for (auto _ : state) {
     state.PauseTiming();
-    std::vector<Player*> crowd = SpawnCrowd();
+    std::vector<Player*> crowd = SpawnRows(kCharacters, kCharacters);
     RawCrowd raw;
     CopyCrowd(crowd, raw);
     std::vector<float> saved;
     for (int i = 0; i < 10; ++i) RawFrame(raw, saved);
     state.ResumeTiming();
-    auto t0 = std::chrono::steady_clock::now();
-    for (int f = 0; f < kFrames; ++f) Engine::Tick(kDt);
-    auto t1 = std::chrono::steady_clock::now();
-    for (int f = 0; f < kFrames; ++f) RawFrame(raw, saved);
-    auto t2 = std::chrono::steady_clock::now();
-    gameUs += std::chrono::duration<double, std::micro>(t1 - t0).count();
-    rawUs += std::chrono::duration<double, std::micro>(t2 - t1).count();
-    frames += kFrames;
+    double gameUs = 0, rawUs = 0;
+    for (int done = 0; done < kFrames; done += kBlock) {
+      auto t0 = Clock::now();
+      for (int f = 0; f < kBlock; ++f) Engine::Tick(kDt);
+      auto t1 = Clock::now();
+      for (int f = 0; f < kBlock; ++f) RawFrame(raw, saved);
+      auto t2 = Clock::now();
+      gameUs += Micros(t0, t1);
+      rawUs += Micros(t1, t2);
+    }
+    games.push_back(gameUs / kFrames);
+    raws.push_back(rawUs / kFrames);
+    ratios.push_back(gameUs / rawUs);
     state.PauseTiming();
     Engine::Reset();
     state.ResumeTiming();
   }
-  double game = gameUs / static_cast<double>(frames), rawFrame = rawUs / static_cast<double>(frames);
-  state.counters["game_frame_us"] = game;
-  state.counters["box2d_frame_us"] = rawFrame;
-  bench::Headline("characters.standing100.frame.us", game);
-  bench::Headline("characters.standing100.box2d.frame.us", rawFrame);
-  if (rawFrame > 0) bench::Headline("characters.standing100.ratio_to_box2d", game / rawFrame);
+  state.counters["game_frame_us"] = Median(games);
+  state.counters["box2d_frame_us"] = Median(raws);
+  bench::Headline("characters.standing100.frame.us", Median(games));
+  bench::Headline("characters.standing100.box2d.frame.us", Median(raws));
+  bench::Headline("characters.standing100.ratio_to_box2d", Median(ratios));
+}
+
+// Frame time of the scene the engine holds, over kFrames frames.
+double FrameUs() {
+  auto t0 = Clock::now();
+  for (int f = 0; f < kFrames; ++f) Engine::Tick(kDt);
+  return Micros(t0, Clock::now()) / kFrames;
+}
+
+// The heap and the rows cannot share one engine, so they take turns: rows, heap, rows; the heap is
+// compared with the mean of the rows around it.
+void BM_CharactersPile(benchmark::State& state) {
+  constexpr int kCount = 200;
+  std::vector<double> piles, rows, ratios;
+  for (auto _ : state) {
+    double standing[2], pile = 0;
+    for (int turn = 0; turn < 3; ++turn) {
+      state.PauseTiming();
+      if (turn == 1) SpawnHeap(kCount);
+      else SpawnRows(kCount, kCount / 4);
+      state.ResumeTiming();
+      double us = FrameUs();
+      if (turn == 1) pile = us;
+      else standing[turn / 2] = us;
+      state.PauseTiming();
+      Engine::Reset();
+      state.ResumeTiming();
+    }
+    double row = (standing[0] + standing[1]) / 2;
+    piles.push_back(pile);
+    rows.push_back(row);
+    ratios.push_back(pile / row);
+  }
+  state.counters["pile_frame_us"] = Median(piles);
+  state.counters["standing_frame_us"] = Median(rows);
+  bench::Headline("characters.pile200.frame.us", Median(piles));
+  bench::Headline("characters.standing200.frame.us", Median(rows));
+  bench::Headline("characters.pile200.ratio_to_standing200", Median(ratios));
 }
 
 }  // namespace
 
-BENCHMARK(BM_CharactersStanding)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CharactersStanding)->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_CharactersPile)->Unit(benchmark::kMillisecond)->Iterations(3);

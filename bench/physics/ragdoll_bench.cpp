@@ -1,14 +1,16 @@
 // One fixed step of N ragdoll-like figures (15 boxes, 14 limited hinges) on a ground box: through the
-// engine's physics layer and with raw Box2D calls, built from the same figure table.
+// engine's physics layer and with raw Box2D calls, built from the same figure table. Both worlds exist
+// at once and step in alternating blocks, and the figures are medians over the iterations, so load
+// from other programs on the machine falls on both sides alike.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/headline.h"
+#include "bench/timing.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -46,11 +48,11 @@ constexpr Part kFigure[15] = {
 constexpr float kSpacing = 1.2f;
 constexpr float kDt = 0.02f;
 constexpr int kStepsPerRun = 50;
+constexpr int kBlock = 10;  // steps per alternating block
 
-std::map<int, double>& RawStepUs() {
-  static std::map<int, double> m;
-  return m;
-}
+using bench::Clock;
+using bench::Median;
+using bench::Micros;
 
 // ---- raw Box2D ----
 
@@ -94,29 +96,6 @@ void BuildRaw(b2World& world, int n) {
   }
 }
 
-void BM_RawBox2D(benchmark::State& state) {
-  int n = static_cast<int>(state.range(0));
-  double total = 0;
-  int64_t steps = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
-    BuildRaw(*world, n);
-    state.ResumeTiming();
-    auto t0 = std::chrono::steady_clock::now();
-    for (int s = 0; s < kStepsPerRun; ++s) world->Step(kDt, 8, 3);
-    total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-    steps += kStepsPerRun;
-    state.PauseTiming();
-    world.reset();
-    state.ResumeTiming();
-  }
-  double us = total / static_cast<double>(steps);
-  RawStepUs()[n] = us;
-  state.counters["step_us"] = us;
-  bench::Headline("physics.ragdolls" + std::to_string(n) + ".box2d.step.us", us);
-}
-
 // ---- through the engine ----
 
 void BuildLayer(int n) {
@@ -144,31 +123,42 @@ void BuildLayer(int n) {
   Engine::Tick(0);  // builds the joints' pending state without stepping
 }
 
-void BM_Layer(benchmark::State& state) {
+void BM_Ragdolls(benchmark::State& state) {
   int n = static_cast<int>(state.range(0));
-  double total = 0;
-  int64_t steps = 0;
+  std::vector<double> layer, raw, ratios;
   for (auto _ : state) {
     state.PauseTiming();
+    auto world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
+    world->SetContinuousPhysics(false);  // the engine steps these bodies discretely too
+    BuildRaw(*world, n);
     BuildLayer(n);
     state.ResumeTiming();
-    auto t0 = std::chrono::steady_clock::now();
-    for (int s = 0; s < kStepsPerRun; ++s) engine::Engine::Tick(kDt);
-    total += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
-    steps += kStepsPerRun;
+    double layerUs = 0, rawUs = 0;
+    for (int done = 0; done < kStepsPerRun; done += kBlock) {
+      auto t0 = Clock::now();
+      for (int s = 0; s < kBlock; ++s) engine::Engine::Tick(kDt);
+      auto t1 = Clock::now();
+      for (int s = 0; s < kBlock; ++s) world->Step(kDt, 8, 3);
+      auto t2 = Clock::now();
+      layerUs += Micros(t0, t1);
+      rawUs += Micros(t1, t2);
+    }
+    layer.push_back(layerUs / kStepsPerRun);
+    raw.push_back(rawUs / kStepsPerRun);
+    ratios.push_back(layerUs / rawUs);
     state.PauseTiming();
+    world.reset();
     engine::Engine::Reset();
     state.ResumeTiming();
   }
-  double us = total / static_cast<double>(steps);
-  state.counters["step_us"] = us;
+  state.counters["step_us"] = Median(layer);
+  state.counters["box2d_step_us"] = Median(raw);
   std::string prefix = "physics.ragdolls" + std::to_string(n);
-  bench::Headline(prefix + ".step.us", us);
-  if (auto it = RawStepUs().find(n); it != RawStepUs().end() && it->second > 0)
-    bench::Headline(prefix + ".ratio_to_box2d", us / it->second);
+  bench::Headline(prefix + ".step.us", Median(layer));
+  bench::Headline(prefix + ".box2d.step.us", Median(raw));
+  bench::Headline(prefix + ".ratio_to_box2d", Median(ratios));
 }
 
 }  // namespace
 
-BENCHMARK(BM_RawBox2D)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Layer)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ragdolls)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(9);

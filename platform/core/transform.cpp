@@ -42,10 +42,18 @@ const Affine2D& Transform::LocalMatrix() const {
   return localMatrix_;
 }
 
+void Transform::WorldMoved() {
+  if (worldDirty_) return;
+  worldDirty_ = true;
+  for (Transform* c : children_) c->WorldMoved();
+}
+
 Affine2D Transform::localToWorldMatrix() const {
-  Affine2D m = LocalMatrix();
-  for (const Transform* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
-  return m;
+  if (worldDirty_) {
+    worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    worldDirty_ = false;
+  }
+  return worldMatrix_;
 }
 
 Vec3 Transform::position() const {
@@ -164,7 +172,9 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::RemoveChildInternal(Transform* child) {
   std::erase(children_, child);
-  if (child->parent_ == this) child->parent_ = nullptr;
+  if (child->parent_ != this) return;
+  child->parent_ = nullptr;
+  child->WorldMoved();
 }
 
 void Transform::DetachChildren() {

@@ -1,5 +1,6 @@
 // Transform: position (metres), rotation (degrees about z) and signed scale, in a parent hierarchy.
-// World values are derived from the parent chain on demand.
+// World values are derived from the parent chain on demand; the world matrix is cached until this
+// transform or one of its ancestors changes.
 #pragma once
 #include <string_view>
 #include <vector>
@@ -88,7 +89,11 @@ class Transform final : public Component {
     ++changeCount_;
     ++changeEpoch_;
     localDirty_ = true;
+    WorldMoved();
   }
+  // Drops the cached world matrix here and below. A dirty transform's descendants are all dirty (a
+  // child is only rebuilt after its parent), so the walk stops at the first dirty one.
+  void WorldMoved();
   inline static uint64_t changeEpoch_ = 0;
   // The local pose as a matrix, rebuilt only after a change (saves the sine and cosine per read).
   const Affine2D& LocalMatrix() const;
@@ -99,7 +104,9 @@ class Transform final : public Component {
   std::vector<Transform*> children_;
   uint32_t changeCount_ = 0;
   mutable Affine2D localMatrix_;
+  mutable Affine2D worldMatrix_;
   mutable bool localDirty_ = true;
+  mutable bool worldDirty_ = true;
 };
 
 }  // namespace engine

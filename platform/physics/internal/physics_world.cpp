@@ -91,6 +91,7 @@ PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, -9.81f)) {
   world_.SetContactFilter(this);
   world_.SetContactListener(this);
   world_.SetDestructionListener(this);
+  world_.SetContinuousPhysics(false);  // continuous_ sweeps the bodies that need it
   b2BodyDef def;
   ground_ = world_.CreateBody(&def);
   layerMasks_ = Physics2D::DefaultLayerCollisionMatrix();
@@ -142,10 +143,12 @@ void PhysicsWorld::AddBody(BodyData* b) {
   b->index = static_cast<int>(bodies_.size());
   bodies_.push_back(b);
   bodyOrderDirty_ = true;
+  if (b->body && b->body->IsBullet()) continuous_.Add(b->body);
 }
 
 void PhysicsWorld::RemoveBody(BodyData* b) {
   if (b->index < 0) return;
+  if (b->body && b->body->IsBullet()) continuous_.Remove(b->body);
   BodyData* last = bodies_.back();
   bodies_[b->index] = last;
   last->index = b->index;
@@ -311,6 +314,9 @@ void PhysicsWorld::BeginContact(b2Contact* c) {
 
 void PhysicsWorld::EndContact(b2Contact* c) {
   if (!inStep_) return;
+  if (sweepStep_)  // a contact that began in the step may end in the sweep's step: keep no pointer to it
+    for (ContactEvent& e : events_)
+      if (e.contact == c) e.contact = nullptr;
   Collider2D* a = Owner(c->GetFixtureA());
   Collider2D* b = Owner(c->GetFixtureB());
   if (!a || !b) return;
@@ -321,21 +327,6 @@ void PhysicsWorld::EndContact(b2Contact* c) {
   e.kind = trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
   e.a = a;
   e.b = b;
-}
-
-// Contacts that begin in the time-of-impact phase leave no impulses in their manifold; keep the solver's.
-void PhysicsWorld::PostSolve(b2Contact* c, const b2ContactImpulse* impulse) {
-  if (events_.empty()) return;
-  Collider2D* a = Owner(c->GetFixtureA());
-  Collider2D* b = Owner(c->GetFixtureB());
-  if (!a || !b || !((StepReceiverMask(a) | StepReceiverMask(b)) & kCollisionEnter)) return;
-  for (ContactEvent& e : events_) {
-    if (e.contact != c) continue;
-    for (int i = 0; i < std::min(impulse->count, Collision2D::kMaxContacts); ++i) {
-      e.points[i].normalImpulse = std::max(e.points[i].normalImpulse, impulse->normalImpulses[i]);
-      e.points[i].tangentImpulse = impulse->tangentImpulses[i];
-    }
-  }
 }
 
 void PhysicsWorld::FillPoints(b2Contact* c, ContactEvent& e) const {
@@ -353,28 +344,40 @@ void PhysicsWorld::FillPoints(b2Contact* c, ContactEvent& e) const {
   }
 }
 
+// Walks only the contacts of colliders whose objects take a stay callback. A pair in which both sides
+// listen is collected once, from its first fixture's side.
 void PhysicsWorld::CollectStays() {
   stays_.clear();
   std::sort(begun_.begin(), begun_.end());
-  for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
-    if (!c->IsTouching()) continue;
-    Collider2D* a = Owner(c->GetFixtureA());
-    Collider2D* b = Owner(c->GetFixtureB());
-    if (!a || !b) continue;
-    bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
-    uint8_t bit = trigger ? kTriggerStay : kCollisionStay;
-    if (!((StepReceiverMask(a) | StepReceiverMask(b)) & bit)) continue;
-    if (std::binary_search(begun_.begin(), begun_.end(), c)) continue;
-    ContactEvent& e = stays_.emplace_back();
-    e.kind = trigger ? EventKind::TriggerStay : EventKind::CollisionStay;
-    e.a = a;
-    e.b = b;
-    if (!trigger) {
-      FillPoints(c, e);
-      b2Body* ba = c->GetFixtureA()->GetBody();
-      b2Body* bb = c->GetFixtureB()->GetBody();
-      b2Vec2 p = e.pointCount > 0 ? ToB2(e.points[0].point) : ba->GetWorldCenter();
-      e.relativeVelocity = FromB2(bb->GetLinearVelocityFromWorldPoint(p) - ba->GetLinearVelocityFromWorldPoint(p));
+  constexpr uint8_t kStays = kCollisionStay | kTriggerStay;
+  for (BodyData* body : bodies_) {
+    if (!body->body || !body->body->GetContactList()) continue;  // touches nothing: no receiver to check
+    for (Collider2D* self : body->colliders) {
+      uint8_t mask = StepReceiverMask(self);
+      if (!(mask & kStays)) continue;
+      for (b2ContactEdge* edge = body->body->GetContactList(); edge; edge = edge->next) {
+        b2Contact* c = edge->contact;
+        if (!c->IsTouching()) continue;
+        Collider2D* a = Owner(c->GetFixtureA());
+        Collider2D* b = Owner(c->GetFixtureB());
+        if ((a != self && b != self) || !a || !b) continue;  // another collider of this body
+        bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+        uint8_t bit = trigger ? kTriggerStay : kCollisionStay;
+        if (!(mask & bit)) continue;
+        if (self == b && (StepReceiverMask(a) & bit)) continue;  // collected from a's side
+        if (std::binary_search(begun_.begin(), begun_.end(), c)) continue;
+        ContactEvent& e = stays_.emplace_back();
+        e.kind = trigger ? EventKind::TriggerStay : EventKind::CollisionStay;
+        e.a = a;
+        e.b = b;
+        if (!trigger) {
+          FillPoints(c, e);
+          b2Body* ba = c->GetFixtureA()->GetBody();
+          b2Body* bb = c->GetFixtureB()->GetBody();
+          b2Vec2 p = e.pointCount > 0 ? ToB2(e.points[0].point) : ba->GetWorldCenter();
+          e.relativeVelocity = FromB2(bb->GetLinearVelocityFromWorldPoint(p) - ba->GetLinearVelocityFromWorldPoint(p));
+        }
+      }
     }
   }
 }
@@ -604,8 +607,22 @@ void PhysicsWorld::Step(float dt) {
   events_.clear();
   begun_.clear();
   ++g_stepCount;
+  continuous_.Begin();
   inStep_ = true;
   world_.Step(dt, 8, 3);
+  if (continuous_.Finish(world_, *this, dt)) {
+    size_t solved = events_.size();
+    sweepStep_ = true;
+    world_.Step(0, 8, 3);  // the swept bodies' contacts begin in this step
+    sweepStep_ = false;
+    for (size_t i = solved; i < events_.size(); ++i) {
+      ContactEvent& e = events_[i];
+      if (e.kind != EventKind::CollisionEnter || !e.contact) continue;
+      float impulses[Collision2D::kMaxContacts];
+      int n = ImpactImpulses(e.contact, impulses, Collision2D::kMaxContacts);
+      for (int p = 0; p < n; ++p) e.points[p].normalImpulse = impulses[p];
+    }
+  }
   inStep_ = false;
   FinishMovesAndWriteBack();
   for (ContactEvent& e : events_)

@@ -15,6 +15,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collision2d.h"
+#include "platform/physics/internal/continuous_sweep.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -137,7 +138,6 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
   void BeginContact(b2Contact* c) override;
   void EndContact(b2Contact* c) override;
-  void PostSolve(b2Contact* c, const b2ContactImpulse* impulse) override;
   void SayGoodbye(b2Joint* j) override;
   void SayGoodbye(b2Fixture*) override {}
 
@@ -176,6 +176,7 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
   // A static body below another transform may have been carried along by the write-back.
   bool staticChildren_ = false;
   std::vector<BodyData*> movers_;
+  ContinuousSweep continuous_;  // the bodies with continuous collision
   std::vector<Ref<Joint2D>> pendingJoints_;
   std::vector<Ref<Joint2D>> buildScratch_;
   // What the break check reads each step, kept together so it touches no component.
@@ -189,6 +190,7 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
   std::unordered_set<uint64_t> ignoredPairs_;
   std::array<uint32_t, 32> layerMasks_;
   bool inStep_ = false;
+  bool sweepStep_ = false;  // in the step of no time that finds the swept bodies' contacts
   std::vector<ContactEvent> events_;
   std::vector<ContactEvent> stays_;
   std::vector<b2Contact*> begun_;

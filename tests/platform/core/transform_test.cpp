@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/core/game_object.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/rigidbody2d.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace engine;
@@ -61,4 +66,98 @@ TEST_F(TransformTest, SiblingOrderAndCycleGuard) {
   EXPECT_EQ(a->transform()->GetSiblingIndex(), 1);
   p->transform()->SetParent(a->transform());  // would make a cycle: ignored
   EXPECT_EQ(p->transform()->parent(), nullptr);
+}
+
+// The world matrix walked from the local poses, without any cache.
+static Affine2D WalkedMatrix(const Transform* t) {
+  Affine2D m = Affine2D::TRS(t->localPosition(), t->localRotation(), t->localScale());
+  for (const Transform* p = t->parent(); p; p = p->parent())
+    m = Affine2D::TRS(p->localPosition(), p->localRotation(), p->localScale()) * m;
+  return m;
+}
+
+// A hierarchy whose world matrices were all read (so cached) before each change.
+struct CachedScene {
+  Transform* grand = (new GameObject("grand"))->transform();
+  Transform* parent = (new GameObject("parent"))->transform();
+  Transform* child = (new GameObject("child"))->transform();
+  Transform* leaf = (new GameObject("leaf"))->transform();
+  Transform* other = (new GameObject("other"))->transform();
+  Rigidbody2D* body = nullptr;
+  Transform* bodyChild = (new GameObject("bodyChild"))->transform();
+  std::vector<Transform*> all;
+  CachedScene() {
+    grand->SetPosition({1, 2});
+    grand->SetRotation(20);
+    parent->SetParent(grand, false);
+    parent->SetLocalPosition({0.5f, 0});
+    parent->SetLocalScale({2, 1, 1});
+    child->SetParent(parent, false);
+    child->SetLocalPosition({0, 1});
+    child->SetLocalRotation(-35);
+    leaf->SetParent(child, false);
+    leaf->SetLocalPosition({0.3f, 0.2f});
+    other->SetPosition({-4, 3});
+    other->SetRotation(90);
+    auto* ball = new GameObject("ball");
+    ball->transform()->SetPosition({6, 5});
+    body = ball->AddComponent<Rigidbody2D>();
+    ball->AddComponent<BoxCollider2D>();
+    bodyChild->SetParent(ball->transform(), false);
+    bodyChild->SetLocalPosition({0.4f, 0});
+    all = {grand, parent, child, leaf, other, ball->transform(), bodyChild};
+    for (Transform* t : all) t->localToWorldMatrix();
+  }
+};
+
+TEST_F(TransformTest, CachedWorldMatrixFollowsEveryChange) {
+  struct Case {
+    const char* name;
+    std::function<void(CachedScene&)> change;
+  };
+  const Case cases[] = {
+      {"own position", [](CachedScene& s) { s.child->SetLocalPosition({2, -1}); }},
+      {"own rotation", [](CachedScene& s) { s.child->SetLocalRotation(80); }},
+      {"own scale", [](CachedScene& s) { s.child->SetLocalScale({-1, 3, 1}); }},
+      {"world pose", [](CachedScene& s) { s.child->SetPositionAndRotation({7, 7}, 45); }},
+      {"translate and rotate", [](CachedScene& s) { s.child->Translate({1, 1}); s.child->Rotate(30); }},
+      {"parent moves", [](CachedScene& s) { s.parent->SetPosition({-2, 0}); }},
+      {"grandparent turns", [](CachedScene& s) { s.grand->SetRotation(-70); }},
+      {"grandparent mirrors", [](CachedScene& s) { s.grand->SetLocalScale({-1, 2, 1}); }},
+      {"new parent that then moves", [](CachedScene& s) {
+         s.child->SetParent(s.other, true);
+         s.other->SetPosition({0, 0});
+       }},
+      {"new parent, local pose kept", [](CachedScene& s) { s.child->SetParent(s.other, false); }},
+      {"parent gets a new parent", [](CachedScene& s) { s.parent->SetParent(s.other, false); }},
+      {"detached to the root", [](CachedScene& s) { s.child->SetParent(nullptr, false); }},
+      {"former parent moves", [](CachedScene& s) {
+         s.parent->DetachChildren();
+         s.parent->SetPosition({3, 3});
+       }},
+      {"body teleported", [](CachedScene& s) { s.body->SetPosition({-1, -1}); s.body->SetRotation(60); }},
+      {"body write-back", [](CachedScene& s) {
+         s.body->SetAngularVelocity(90);
+         for (int i = 0; i < 5; ++i) Engine::Tick(0.02f);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CachedScene scene;
+    std::vector<Affine2D> before;
+    for (Transform* t : scene.all) before.push_back(t->localToWorldMatrix());
+    c.change(scene);
+    bool moved = false;
+    for (size_t i = 0; i < scene.all.size(); ++i) {
+      Transform* t = scene.all[i];
+      Affine2D got = t->localToWorldMatrix(), want = WalkedMatrix(t);
+      SCOPED_TRACE(t->gameObject()->name);
+      for (auto [g, w] : {std::pair{got.a, want.a}, {got.b, want.b}, {got.c, want.c}, {got.d, want.d},
+                          {got.tx, want.tx}, {got.ty, want.ty}})
+        EXPECT_NEAR(g, w, 1e-4f);
+      moved |= std::abs(got.tx - before[i].tx) + std::abs(got.ty - before[i].ty) + std::abs(got.a - before[i].a) > 1e-3f;
+    }
+    EXPECT_TRUE(moved);  // the change did move something
+    Engine::Reset();
+  }
 }

@@ -107,6 +107,41 @@ TEST_F(PhysicsContactTest, TriggerEnterStayExitOverAPassThrough) {
   EXPECT_EQ(zoneLog->enter, 0);  // a trigger is never a collision
 }
 
+// A body with two colliders (its own and a child's) resting on the ground: each listening object hears
+// each touching contact of its colliders once per step, whichever sides listen.
+TEST_F(PhysicsContactTest, StaysReachEachListenerOncePerContactAndStep) {
+  struct Case {
+    const char* name;
+    bool ground, body, child;  // which objects listen
+    int groundStays, bodyStays, childStays;
+  };
+  const Case cases[] = {
+      {"ground only", true, false, false, 20, 0, 0},
+      {"body only: both its colliders", false, true, false, 0, 20, 0},
+      {"child only: its own collider", false, false, true, 0, 0, 10},
+      {"everyone", true, true, true, 20, 20, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoxCollider2D* ground = Ground();
+    Rigidbody2D* body = Box({0, 0.5f});
+    GameObject* child = Make("child", {0, 0});
+    child->transform()->SetParent(body->transform(), false);
+    child->transform()->SetLocalPosition({2, 0});
+    child->AddComponent<BoxCollider2D>();
+    Steps(10);  // settled: both contacts began
+    auto count = [](GameObject* g, bool listens) { return listens ? g->AddComponent<ContactLog>() : nullptr; };
+    ContactLog* groundLog = count(ground->gameObject(), c.ground);
+    ContactLog* bodyLog = count(body->gameObject(), c.body);
+    ContactLog* childLog = count(child, c.child);
+    Steps(10);
+    EXPECT_EQ(groundLog ? groundLog->stay : 0, c.groundStays);
+    EXPECT_EQ(bodyLog ? bodyLog->stay : 0, c.bodyStays);
+    EXPECT_EQ(childLog ? childLog->stay : 0, c.childStays);
+    Engine::Reset();
+  }
+}
+
 TEST_F(PhysicsContactTest, DisabledAndDestroyedComponentsAreNotReported) {
   BoxCollider2D* ground = Ground();
   auto* groundLog = ground->gameObject()->AddComponent<ContactLog>();
