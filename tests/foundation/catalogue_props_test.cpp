@@ -164,13 +164,18 @@ TEST_F(CataloguePropsTest, TheWindowBreaksWhereItIsHit) {
   EXPECT_LT(glass->GetComponents<BoxCollider2D>().size(), tiles);
   EXPECT_GE(transparent(), clearBefore + 50);
 
+  // A bullet marks a whole pane of its own (the ball may have shattered the first one).
+  GameObject* target = Place("Window", {0, 5}, true);
+  GameObject* pane = target->transform()->Find("Glass")->gameObject();
   auto* bullet = (new GameObject("Bullet"))->AddComponent<Bullet>();
-  bullet->transform()->SetPosition({3, 0.1f});
+  bullet->transform()->SetPosition({3, 5.1f});
   bullet->gameObject()->AddComponent<CircleCollider2D>()->SetRadius(0.05f);
-  bullet->gameObject()->AddComponent<Rigidbody2D>()->SetVelocity({-40, 0});
-  bullet->gameObject()->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+  auto* body = bullet->gameObject()->AddComponent<Rigidbody2D>();
+  body->SetVelocity({-40, 0});
+  body->SetGravityScale(0);
+  body->collisionDetectionMode = CollisionDetectionMode2D::Continuous;
   Frames(10);
-  EXPECT_NE(glass->transform()->Find("BulletHole(Clone)"), nullptr);
+  EXPECT_NE(pane->transform()->Find("BulletHole(Clone)"), nullptr);
 }
 
 // A light knock leaves the pane in place; a hard blow (ActOnCollide over its threshold) shatters it: the
