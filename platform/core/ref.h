@@ -29,12 +29,7 @@ class Ref {
     return p && !p->IsDestroyRequested();
   }
   bool operator==(const Ref& o) const { return handle_ == o.handle_; }
-  // A template, so a T* argument matches exactly and wins over the built-in pointer comparison
-  // through operator T*() (a plain const T* parameter makes the two ambiguous).
-  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, const T*>>>
-  bool operator==(U* p) const {
-    return Get() == p;
-  }
+  bool operator==(const T* p) const { return Get() == p; }
   bool operator==(std::nullptr_t) const { return Get() == nullptr; }
   ObjectHandle Handle() const { return handle_; }
   void Reset() { handle_ = {}; }
