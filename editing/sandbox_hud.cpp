@@ -16,6 +16,7 @@
 #include "foundation/localization/text_localized_ui.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/serial/json_parse.h"
 #include "platform/serial/resource.h"
 #include "platform/serial/templates.h"
 #include "platform/ui/canvas_scaler.h"
@@ -54,9 +55,10 @@ Json ReadTable(const std::string& path) {
     Log::Error("catalogue: table '", path, "' is missing; the catalogue is empty");
     return Json::object();
   }
-  Json j = Json::parse(text, nullptr, false);
-  if (!j.is_object()) {
-    Log::Error("catalogue: table '", path, "' is malformed; the catalogue is empty");
+  Json j;
+  if (JsonParseResult parsed = ParseJson(text, j); parsed != JsonParseResult::Ok || !j.is_object()) {
+    Log::Error("catalogue: table '", path, "' ", parsed != JsonParseResult::Ok ? Describe(parsed) : "is not an object",
+               "; the catalogue is empty");
     return Json::object();
   }
   return j;

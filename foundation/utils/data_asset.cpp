@@ -1,6 +1,7 @@
 #include "foundation/utils/data_asset.h"
 
 #include "platform/core/log.h"
+#include "platform/serial/json_parse.h"
 #include "platform/serial/templates.h"
 
 namespace game {
@@ -29,8 +30,7 @@ bool DataAssets::ReadDocument(const std::string& path, Json& doc) {
     Log::Warning("data asset '", path, "' is missing");
     return false;
   }
-  doc = Json::parse(text, nullptr, false);
-  if (!doc.is_object()) {
+  if (ParseJson(text, doc) != JsonParseResult::Ok || !doc.is_object()) {
     Log::Warning("data asset '", path, "' is not a JSON object; ignored");
     return false;
   }

@@ -16,6 +16,7 @@
 namespace engine {
 namespace {
 bool quitting = false;
+bool failed = false;
 SDL_Window* window = nullptr;
 }  // namespace
 
@@ -26,6 +27,10 @@ Event<const SDL_Event&>& Application::SdlEvent() {
 SDL_Window* Application::Window() { return window; }
 
 void Application::Quit() { quitting = true; }
+void Application::QuitWithError() {
+  quitting = true;
+  failed = true;
+}
 bool Application::IsQuitting() { return quitting; }
 Event<>& Application::BeforeExit() {
   static Event<> e;
@@ -78,20 +83,23 @@ int Application::Main(int argc, char** argv, const std::function<void()>& regist
     // Screenshots are taken in the frame's render, before it is presented (frames count from 1).
     bool last = o.frames > 0 && frame == o.frames - 1;
     if (!o.screenshot.empty() && (o.screenshotAt > 0 ? frame + 1 == o.screenshotAt : last)) {
-      RenderSystem::RequestScreenshot(o.screenshot);
+      RenderSystem::RequestScreenshot(o.screenshot, [](bool written) {
+        if (!written) QuitWithError();
+      });
       screenshotTaken = true;
     }
     Engine::Tick(dt);
     if (!o.headless && o.fixedFrameTime <= 0) SDL_Delay(1);
   }
 
-  if (!o.screenshot.empty() && !screenshotTaken) RenderSystem::SaveScreenshotNow(o.screenshot);
+  if (!o.screenshot.empty() && !screenshotTaken && !RenderSystem::SaveScreenshotNow(o.screenshot)) QuitWithError();
   BeforeExit().Invoke();
   Engine::Reset();
   ShutdownPlatformModules();
   if (window) SDL_DestroyWindow(window);
   SDL_Quit();
-  return 0;
+  if (failed) std::fprintf(stderr, "sandbox: the run failed; see the log above\n");
+  return failed ? 1 : 0;
 }
 
 }  // namespace engine

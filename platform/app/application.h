@@ -17,6 +17,9 @@ class Application {
   // Returns the process exit code.
   static int Main(int argc, char** argv, const std::function<void()>& registerGame);
   static void Quit();
+  // Quits after this frame and makes Main return non-zero: something the command line asked for failed
+  // (the input script could not be read, the screenshot or the state dump could not be written).
+  static void QuitWithError();
   static bool IsQuitting();
   // Raised at exit, before the engine shuts down (state dumps hook in here).
   static Event<>& BeforeExit();

@@ -23,7 +23,7 @@ void InitPlatformModules(SDL_Window* window) {
   Input::Install();
   UiModule::Install();
   if (!Options::Current().script.empty() && !InputScriptPlayer::StartFile(Options::Current().script))
-    Application::Quit();
+    Application::QuitWithError();
 }
 
 void ShutdownPlatformModules() {

@@ -1,6 +1,7 @@
 #include "platform/app/options.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -8,11 +9,12 @@ bool ToInt(const std::string& s, int& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
+// Finite numbers only: "nan" and "inf" are refused.
 bool ToFloat(const std::string& s, float& out) {
   try {
     size_t used = 0;
     out = std::stof(s, &used);
-    return used == s.size();
+    return used == s.size() && std::isfinite(out);
   } catch (...) {
     return false;
   }
@@ -53,6 +55,7 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
         a != "--window")
       return fail("unknown argument " + a);
     if (!next(v)) return fail(a + " needs a value");
+    if (v.empty()) return fail(a + " needs a value, not an empty one");
     if (a == "--frames") {
       if (!ToInt(v, o.frames) || o.frames < 0) return fail("bad --frames " + v);
     } else if (a == "--fixed-frame-time") {
@@ -64,8 +67,10 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
     } else if (a == "--window") {
       size_t x = v.find('x');
       if (x == std::string::npos || !ToInt(v.substr(0, x), o.windowWidth) || !ToInt(v.substr(x + 1), o.windowHeight) ||
-          o.windowWidth < 64 || o.windowHeight < 64)
-        return fail("bad --window " + v + " (expected WxH)");
+          o.windowWidth < kMinWindowSize || o.windowHeight < kMinWindowSize || o.windowWidth > kMaxWindowSize ||
+          o.windowHeight > kMaxWindowSize)
+        return fail("bad --window " + v + " (expected WxH, each from " + std::to_string(kMinWindowSize) + " to " +
+                    std::to_string(kMaxWindowSize) + ")");
     } else if (a == "--script") {
       o.script = v;
     } else if (a == "--screenshot") {

@@ -7,6 +7,9 @@
 namespace engine {
 
 struct Options {
+  // Window sides accepted by --window, in pixels.
+  static constexpr int kMinWindowSize = 64, kMaxWindowSize = 16384;
+
   bool headless = false;
   int frames = -1;                 // run this many frames, then exit; -1 runs until closed
   float fixedFrameTime = 0;        // > 0: every frame advances exactly this many seconds
@@ -19,7 +22,8 @@ struct Options {
   std::string lang;                // overrides the system language
   int windowWidth = 1280, windowHeight = 720;
 
-  // Parses argv; on an error returns nullopt and writes the reason to error.
+  // Parses argv; on an error returns nullopt and writes the reason to error. Every option that takes a
+  // value refuses an empty one (--data-dir '' would otherwise mean the user's real folder).
   static std::optional<Options> Parse(const std::vector<std::string>& args, std::string& error);
   static const char* Usage();
   // The options of the running program.

@@ -36,11 +36,11 @@ Json StateDump::Build() {
 
 bool StateDump::WriteTo(const std::string& path) {
   std::ofstream out(path);
-  if (!out) {
-    Log::Error("state dump: cannot write ", path);
-    return false;
+  if (out) {
+    out << Build().dump(1);
+    out.close();
   }
-  out << Build().dump(1);
+  if (!out) Log::Error("state dump: cannot write ", path);
   return static_cast<bool>(out);
 }
 
@@ -49,7 +49,7 @@ void StateDump::Install() {
   if (installed) return;
   installed = true;
   Application::BeforeExit().Add([] {
-    if (!Options::Current().dumpState.empty()) WriteTo(Options::Current().dumpState);
+    if (!Options::Current().dumpState.empty() && !WriteTo(Options::Current().dumpState)) Application::QuitWithError();
   });
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/serial/json_parse.h"
 
 namespace engine {
 namespace {
@@ -29,7 +30,8 @@ constexpr float kSilentDb = -80, kMaxDb = 20;
 
 float NumberOr(const nlohmann::json& j, const char* key, float fallback) {
   auto it = j.find(key);
-  return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+  float v = fallback;
+  return it != j.end() && JsonToNumber(*it, v) ? v : fallback;
 }
 std::string StringOr(const nlohmann::json& j, const char* key) {
   auto it = j.find(key);
@@ -72,8 +74,8 @@ bool AudioMixer::GetFloat(const std::string& name, float& value) const {
 }
 
 std::shared_ptr<AudioMixer> AudioMixer::FromJson(const std::string& text, const std::string& source) {
-  auto j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  Json j;
+  if (ParseJson(text, j) != JsonParseResult::Ok || !j.is_object()) {
     Log::Error("mixer '", source, "' is not a JSON object");
     return nullptr;
   }

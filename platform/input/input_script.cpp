@@ -1,14 +1,14 @@
 #include "platform/input/input_script.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/serial/text_file.h"
 #include "platform/ui/ui_screen.h"
 
 namespace engine {
@@ -18,12 +18,13 @@ bool ToFloat(std::string_view s, float& out) {
   return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
 }
 
-// "12" is frames, "0.5s" is seconds.
+// "12" is frames (whole, up to kMaxFrames), "0.5s" is seconds (up to kMaxSeconds).
 bool ToTime(std::string_view s, bool& seconds, float& out) {
   seconds = !s.empty() && s.back() == 's';
   if (seconds) s.remove_suffix(1);
   if (!ToFloat(s, out) || out < 0) return false;
-  return seconds || out == std::floor(out);
+  if (seconds) return out <= InputScript::kMaxSeconds;
+  return out == std::floor(out) && out <= static_cast<float>(InputScript::kMaxFrames);
 }
 
 ScriptStep Make(ScriptOp op) {
@@ -39,7 +40,7 @@ class LineParser {
   // Returns an error text, or empty when the line was understood.
   std::string Parse(std::vector<std::string_view> t) {
     if (!t.empty() && t[0].size() > 1 && t[0][0] == '@') {
-      if (!AddTime(t[0].substr(1), ScriptOp::AtFrame, ScriptOp::AtSeconds)) return "bad time after @";
+      if (!AddTime(t[0].substr(1), ScriptOp::AtFrame, ScriptOp::AtSeconds)) return "bad or too large time after @";
       t.erase(t.begin());
       if (t.empty()) return {};
     }
@@ -67,8 +68,9 @@ class LineParser {
     } else if (cmd == "drag" || cmd == "rdrag") {
       float frames = 0;
       if (!args(5) || !Point(t[1], t[2], a) || !Point(t[3], t[4], b) || !ToFloat(t[5], frames) || frames < 1 ||
-          frames != std::floor(frames))
-        return "expected: " + std::string(cmd) + " X0 Y0 X1 Y1 FRAMES (FRAMES >= 1)";
+          frames != std::floor(frames) || frames > static_cast<float>(InputScript::kMaxDragFrames))
+        return "expected: " + std::string(cmd) + " X0 Y0 X1 Y1 FRAMES (FRAMES from 1 to " +
+               std::to_string(InputScript::kMaxDragFrames) + ")";
       bool right = cmd == "rdrag";
       Button(right, true, a);
       for (int i = 1; i <= static_cast<int>(frames); ++i) {
@@ -93,7 +95,8 @@ class LineParser {
       bool isWait = cmd == "wait";
       if (!args(1) || !AddTime(t[1], isWait ? ScriptOp::WaitFrames : ScriptOp::AtFrame,
                                isWait ? ScriptOp::WaitSeconds : ScriptOp::AtSeconds))
-        return "expected: " + std::string(cmd) + " FRAMES or SECONDSs";
+        return "expected: " + std::string(cmd) + " FRAMES or SECONDSs (at most " + std::to_string(InputScript::kMaxFrames) +
+               " frames or " + std::to_string(static_cast<int>(InputScript::kMaxSeconds)) + " s)";
     } else {
       return "unknown command '" + std::string(cmd) + "'";
     }
@@ -253,14 +256,12 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Error("input script '", file, "' cannot be read");
+  std::string text;
+  if (const FileReadResult r = ReadWholeFile(file, text, kMaxFileBytes); r != FileReadResult::Ok) {
+    Log::Error("input script '", file, "' ", Describe(r, kMaxFileBytes));
     return std::nullopt;
   }
-  std::ostringstream s;
-  s << in.rdbuf();
-  return Parse(s.str(), file);
+  return Parse(text, file);
 }
 
 void InputScriptPlayer::Start(InputScript script) {

@@ -1,6 +1,7 @@
 // Input scripts: timed pointer and key events replayed into the running game through Input::PushEvent,
 // the path real input takes. The format is in docs/input-scripts.md.
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,10 +28,16 @@ struct ScriptStep {
 class InputScript {
  public:
   static constexpr Vec2 kReferenceSize{1920, 1080};
+  // Limits: longer waits and drags, and larger files, are refused as bad lines (files: not loaded).
+  static constexpr int kMaxFrames = 1'000'000;        // wait, at, @
+  static constexpr float kMaxSeconds = 100'000;       // wait, at, @ in seconds
+  static constexpr int kMaxDragFrames = 10'000;       // each drag frame is a step
+  static constexpr size_t kMaxFileBytes = size_t{4} << 20;
 
   // Parses a script; each bad line is logged with its line number and skipped.
   static InputScript Parse(std::string_view text, std::string_view sourceName = "script");
-  // Reads and parses a file; nullopt (and a log line) when it cannot be read.
+  // Reads and parses a file; nullopt (and a log line) when it is missing, unreadable, not a regular file
+  // (a folder, a FIFO) or above kMaxFileBytes.
   static std::optional<InputScript> Load(const std::string& file);
 
   const std::vector<ScriptStep>& steps() const { return steps_; }

@@ -11,7 +11,7 @@ class BoxCollider2D final : public Collider2D {
   template <class V>
   void Visit(V& v) {
     Collider2D::Visit(v);
-    v("size", size_);
+    v("size", size_, FieldRange::NonNegative());
   }
 
  protected:

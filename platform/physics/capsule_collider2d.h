@@ -15,7 +15,7 @@ class CapsuleCollider2D final : public Collider2D {
   template <class V>
   void Visit(V& v) {
     Collider2D::Visit(v);
-    v("size", size_);
+    v("size", size_, FieldRange::NonNegative());
     v("direction", direction_);
   }
 

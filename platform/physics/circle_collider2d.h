@@ -11,7 +11,7 @@ class CircleCollider2D final : public Collider2D {
   template <class V>
   void Visit(V& v) {
     Collider2D::Visit(v);
-    v("radius", radius_);
+    v("radius", radius_, FieldRange::NonNegative());
   }
 
  protected:

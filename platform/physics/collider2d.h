@@ -8,6 +8,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/physics/collision2d.h"
+#include "platform/serial/field_range.h"
 
 namespace engine {
 
@@ -24,8 +25,8 @@ struct PhysicsMaterial2D {
   float bounciness = 0;
   template <class V>
   void Visit(V& v) {
-    v("friction", friction);
-    v("bounciness", bounciness);
+    v("friction", friction, FieldRange::NonNegative());
+    v("bounciness", bounciness, FieldRange::NonNegative());
   }
 };
 
@@ -61,7 +62,7 @@ class Collider2D : public Behaviour {
   void Visit(V& v) {
     v("isTrigger", isTrigger_);
     v("offset", offset_);
-    v("density", density_);
+    v("density", density_, FieldRange::NonNegative());
     v("sharedMaterial", material_);
   }
 

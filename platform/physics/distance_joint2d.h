@@ -16,7 +16,7 @@ class DistanceJoint2D final : public AnchoredJoint2D {
   template <class V>
   void Visit(V& v) {
     AnchoredJoint2D::Visit(v);
-    v("distance", distance_);
+    v("distance", distance_, FieldRange::NonNegative());
     v("autoConfigureDistance", autoConfigureDistance_);
     v("maxDistanceOnly", maxDistanceOnly_);
   }

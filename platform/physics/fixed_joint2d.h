@@ -15,8 +15,8 @@ class FixedJoint2D final : public AnchoredJoint2D {
   template <class V>
   void Visit(V& v) {
     AnchoredJoint2D::Visit(v);
-    v("frequency", frequency_);
-    v("dampingRatio", dampingRatio_);
+    v("frequency", frequency_, FieldRange::NonNegative());
+    v("dampingRatio", dampingRatio_, FieldRange::NonNegative());
   }
 
  protected:

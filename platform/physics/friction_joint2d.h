@@ -14,8 +14,8 @@ class FrictionJoint2D final : public AnchoredJoint2D {
   template <class V>
   void Visit(V& v) {
     AnchoredJoint2D::Visit(v);
-    v("maxForce", maxForce_);
-    v("maxTorque", maxTorque_);
+    v("maxForce", maxForce_, FieldRange::NonNegative());
+    v("maxTorque", maxTorque_, FieldRange::NonNegative());
   }
 
  protected:

@@ -8,6 +8,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/serial/field_range.h"
 
 namespace engine {
 
@@ -34,7 +35,7 @@ struct JointMotor2D {
   template <class V>
   void Visit(V& v) {
     v("motorSpeed", motorSpeed);
-    v("maxMotorTorque", maxMotorTorque);
+    v("maxMotorTorque", maxMotorTorque, FieldRange::NonNegative());
   }
 };
 
@@ -65,8 +66,8 @@ class Joint2D : public Behaviour {
   void Visit(V& v) {
     v("connectedBody", connectedBody_);
     v("enableCollision", enableCollision_);
-    v("breakForce", breakForce_);
-    v("breakTorque", breakTorque_);
+    v("breakForce", breakForce_, FieldRange::NonNegative());
+    v("breakTorque", breakTorque_, FieldRange::NonNegative());
   }
 
   // Physics internals.

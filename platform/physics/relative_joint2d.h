@@ -26,9 +26,9 @@ class RelativeJoint2D final : public Joint2D {
     v("linearOffset", linearOffset_);
     v("angularOffset", angularOffset_);
     v("autoConfigureOffset", autoConfigureOffset_);
-    v("maxForce", maxForce_);
-    v("maxTorque", maxTorque_);
-    v("correctionScale", correctionScale_);
+    v("maxForce", maxForce_, FieldRange::NonNegative());
+    v("maxTorque", maxTorque_, FieldRange::NonNegative());
+    v("correctionScale", correctionScale_, FieldRange::Between(0, 1));
   }
 
  protected:

@@ -6,6 +6,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/serial/field_range.h"
 
 namespace engine {
 
@@ -113,15 +114,18 @@ class Rigidbody2D final : public Component {
   RigidbodySleepMode2D sleepMode = RigidbodySleepMode2D::StartAwake;
   bool useFullKinematicContacts = false;
 
+  // Templates and saves holding a larger gravity scale are refused (the default is kept).
+  static constexpr float kMaxGravityScale = 1000;
+
   template <class V>
   void Visit(V& v) {
     v("bodyType", bodyType_);
     v("simulated", simulated_);
     v("useAutoMass", useAutoMass_);
-    v("mass", mass_);
-    v("drag", drag_);
-    v("angularDrag", angularDrag_);
-    v("gravityScale", gravityScale_);
+    v("mass", mass_, FieldRange::Positive());
+    v("drag", drag_, FieldRange::NonNegative());
+    v("angularDrag", angularDrag_, FieldRange::NonNegative());
+    v("gravityScale", gravityScale_, FieldRange::Between(-kMaxGravityScale, kMaxGravityScale));
     v("constraints", constraints_);
     v("interpolation", interpolation);
     v("collisionDetectionMode", collisionDetectionMode);

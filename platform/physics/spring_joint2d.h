@@ -19,10 +19,10 @@ class SpringJoint2D final : public AnchoredJoint2D {
   template <class V>
   void Visit(V& v) {
     AnchoredJoint2D::Visit(v);
-    v("distance", distance_);
+    v("distance", distance_, FieldRange::NonNegative());
     v("autoConfigureDistance", autoConfigureDistance_);
-    v("frequency", frequency_);
-    v("dampingRatio", dampingRatio_);
+    v("frequency", frequency_, FieldRange::NonNegative());
+    v("dampingRatio", dampingRatio_, FieldRange::NonNegative());
   }
 
  protected:

@@ -27,9 +27,9 @@ class TargetJoint2D final : public Joint2D {
     v("anchor", anchor_);
     v("target", target_);
     v("autoConfigureTarget", autoConfigureTarget_);
-    v("maxForce", maxForce_);
-    v("frequency", frequency_);
-    v("dampingRatio", dampingRatio_);
+    v("maxForce", maxForce_, FieldRange::NonNegative());
+    v("frequency", frequency_, FieldRange::NonNegative());
+    v("dampingRatio", dampingRatio_, FieldRange::NonNegative());
   }
 
  protected:

@@ -11,8 +11,8 @@ struct JointSuspension2D {
   float angle = 90;     // degrees
   template <class V>
   void Visit(V& v) {
-    v("dampingRatio", dampingRatio);
-    v("frequency", frequency);
+    v("dampingRatio", dampingRatio, FieldRange::NonNegative());
+    v("frequency", frequency, FieldRange::NonNegative());
     v("angle", angle);
   }
 };

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/serial/json_parse.h"
 
 namespace engine {
 
@@ -31,8 +32,8 @@ std::shared_ptr<Material> Material::Clone() const {
 }
 
 std::shared_ptr<Material> Material::FromJsonText(const std::string& text, const std::string& path) {
-  auto j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  Json j;
+  if (ParseJson(text, j) != JsonParseResult::Ok || !j.is_object()) {
     Log::Warning("material '", path, "' is not a JSON object");
     return nullptr;
   }
@@ -40,7 +41,7 @@ std::shared_ptr<Material> Material::FromJsonText(const std::string& text, const 
   m->name = path;
   if (auto f = j.find("floats"); f != j.end() && f->is_object())
     for (auto& [k, v] : f->items()) {
-      if (v.is_number()) m->SetFloat(k, v.get<float>());
+      if (float f = 0; JsonToNumber(v, f)) m->SetFloat(k, f);
       else Log::Warning("material '", path, "': float '", k, "' is not a number");
     }
   if (auto c = j.find("colors"); c != j.end() && c->is_object())
@@ -50,7 +51,8 @@ std::shared_ptr<Material> Material::FromJsonText(const std::string& text, const 
         continue;
       }
       float ch[4] = {1, 1, 1, 1};
-      for (size_t i = 0; i < v.size(); ++i) ch[i] = v[i].is_number() ? v[i].get<float>() : 1.f;
+      for (size_t i = 0; i < v.size(); ++i)
+        if (!JsonToNumber(v[i], ch[i])) ch[i] = 1.f;
       m->SetColor(k, {ch[0], ch[1], ch[2], ch[3]});
     }
   if (auto t = j.find("texture"); t != j.end() && t->is_string()) m->mainTexture = Resources::Load<Texture2D>(*t);

@@ -22,6 +22,7 @@ namespace {
 struct State {
   bool started = false;
   std::string screenshot;
+  std::function<void(bool)> screenshotDone;
 };
 State& S() {
   static State s;
@@ -119,13 +120,19 @@ void RenderSystem::RenderFrame() {
   }
   DrawToOutput();
   if (!S().screenshot.empty()) {
-    if (RenderDevice::SavePNG(S().screenshot)) Log::Info("screenshot written to ", S().screenshot);
+    const bool written = RenderDevice::SavePNG(S().screenshot);
+    if (written) Log::Info("screenshot written to ", S().screenshot);
     S().screenshot.clear();
+    if (auto done = std::move(S().screenshotDone)) done(written);
+    S().screenshotDone = nullptr;
   }
   RenderDevice::Present();
 }
 
-void RenderSystem::RequestScreenshot(std::string file) { S().screenshot = std::move(file); }
+void RenderSystem::RequestScreenshot(std::string file, std::function<void(bool)> done) {
+  S().screenshot = std::move(file);
+  S().screenshotDone = std::move(done);
+}
 
 bool RenderSystem::SaveScreenshotNow(const std::string& file) {
   if (!RenderDevice::IsReady()) {

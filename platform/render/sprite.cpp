@@ -1,12 +1,11 @@
 #include "platform/render/sprite.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/log.h"
 #include "platform/render/material.h"
+#include "platform/serial/json_parse.h"
 
 namespace engine {
 
@@ -47,32 +46,17 @@ Rect Sprite::uvRect() const {
 // ---- loaders ----
 
 namespace {
-bool ReadFile(const std::string& file, std::string& out) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return true;
-}
-
 bool Floats(const nlohmann::json& j, const char* key, float* out, size_t n) {
   auto it = j.find(key);
-  if (it == j.end()) return false;
-  if (!it->is_array() || it->size() != n) return false;
-  for (size_t i = 0; i < n; ++i) {
-    if (!(*it)[i].is_number()) return false;
-    out[i] = (*it)[i].get<float>();
-  }
-  return true;
+  return it != j.end() && ReadFloats(*it, out, n);
 }
 
 // Settings from <path>.sprite.json, when present.
 void ApplySpriteSettings(Sprite& s, const std::string& path) {
   std::string text;
-  if (!ReadFile(Resources::FilePath(path, ".sprite.json"), text)) return;
-  auto j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  if (!Resources::ReadFile(Resources::FilePath(path, ".sprite.json"), text)) return;
+  Json j;
+  if (ParseJson(text, j) != JsonParseResult::Ok || !j.is_object()) {
     Log::Warning("sprite settings of '", path, "' are not a JSON object; defaults kept");
     return;
   }
@@ -80,8 +64,8 @@ void ApplySpriteSettings(Sprite& s, const std::string& path) {
   if (Floats(j, "pivot", v, 2)) s.pivot = {v[0], v[1]};
   if (Floats(j, "rect", v, 4)) s.rect = {v[0], v[1], v[2], v[3]};
   if (Floats(j, "border", v, 4)) s.border = {v[0], v[1], v[2], v[3]};
-  if (auto p = j.find("pixelsPerUnit"); p != j.end() && p->is_number() && p->get<float>() > 0)
-    s.pixelsPerUnit = p->get<float>();
+  if (float ppu = 0; j.contains("pixelsPerUnit") && JsonToNumber(j["pixelsPerUnit"], ppu) && ppu > 0)
+    s.pixelsPerUnit = ppu;
   if (s.texture) {
     Rect full{0, 0, float(s.texture->width()), float(s.texture->height())};
     if (s.rect.x < 0 || s.rect.y < 0 || s.rect.xMax() > full.width || s.rect.yMax() > full.height) {
@@ -112,7 +96,7 @@ void RegisterRenderResourceLoaders() {
   });
   Resources::RegisterLoader<Material>([](const std::string& path) -> std::shared_ptr<Material> {
     std::string text;
-    if (!ReadFile(Resources::FilePath(path, ".json"), text)) return nullptr;
+    if (!Resources::ReadFile(Resources::FilePath(path, ".json"), text)) return nullptr;
     return Material::FromJsonText(text, path);
   });
 }

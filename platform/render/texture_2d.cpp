@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "platform/core/log.h"
 #include "platform/render/render_device.h"
+#include "platform/serial/resource.h"
 
 namespace engine {
 
@@ -21,6 +24,10 @@ Texture2D::~Texture2D() {
 }
 
 void Texture2D::Reinitialize(int width, int height) {
+  if (width > kMaxSize || height > kMaxSize) {
+    Log::Error("texture: ", width, " x ", height, " is larger than ", kMaxSize, " pixels on a side; left empty");
+    width = height = 0;
+  }
   width_ = std::max(0, width);
   height_ = std::max(0, height);
   pixels_.assign(static_cast<size_t>(width_) * height_, Color32{});
@@ -29,6 +36,10 @@ void Texture2D::Reinitialize(int width, int height) {
 
 std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface) {
   if (!surface) return nullptr;
+  if (surface->w > kMaxSize || surface->h > kMaxSize) {
+    Log::Error("texture: a ", surface->w, " x ", surface->h, " surface is larger than ", kMaxSize, " pixels on a side");
+    return nullptr;
+  }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) {
     Log::Error("texture: cannot convert surface: ", SDL_GetError());
@@ -45,8 +56,40 @@ std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface) {
   return t;
 }
 
+namespace {
+// Width and height from a PNG's header (signature, then the IHDR chunk); false when it is no PNG.
+bool PngSize(const std::string& bytes, uint32_t& width, uint32_t& height) {
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0 || bytes.compare(12, 4, "IHDR") != 0)
+    return false;
+  auto be32 = [&](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  width = be32(16);
+  height = be32(20);
+  return true;
+}
+}  // namespace
+
 std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::string& file) {
-  SDL_Surface* s = IMG_Load(file.c_str());
+  std::string bytes;
+  if (!Resources::ReadFile(file, bytes)) {
+    Log::Warning("texture: cannot read '", file, "'");
+    return nullptr;
+  }
+  uint32_t width = 0, height = 0;
+  if (!PngSize(bytes, width, height)) {
+    Log::Warning("texture: '", file, "' is not a PNG");
+    return nullptr;
+  }
+  if (width > kMaxSize || height > kMaxSize) {
+    Log::Warning("texture: '", file, "' is ", width, " x ", height, ", larger than ", kMaxSize,
+                 " pixels on a side; not loaded");
+    return nullptr;
+  }
+  SDL_Surface* s = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG");
   if (!s) {
     Log::Warning("texture: cannot read '", file, "': ", IMG_GetError());
     return nullptr;

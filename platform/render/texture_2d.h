@@ -26,12 +26,16 @@ enum class TextureWrapMode { Clamp, Repeat };
 
 class Texture2D : public Resource {
  public:
-  // A width × height texture, transparent black.
+  // Pixels on a side at most; larger sizes are refused with a log line (image files before decoding).
+  static constexpr int kMaxSize = 8192;
+
+  // A width × height texture, transparent black (0 × 0 when a side is above kMaxSize).
   Texture2D(int width, int height);
   ~Texture2D() override;
   // Copies a surface of any pixel format (text, loaded images); nullptr for a null surface.
   static std::shared_ptr<Texture2D> FromSurface(SDL_Surface* surface);
-  // Loads a PNG (or any format SDL2_image reads) from a file path; nullptr and a log line on failure.
+  // Loads a PNG from a file path; nullptr and a log line on failure (not a PNG, a side above kMaxSize
+  // according to its header, damaged).
   static std::shared_ptr<Texture2D> LoadFile(const std::string& file);
   // A solid-colour texture (placeholders, tests).
   static std::shared_ptr<Texture2D> Solid(int width, int height, Color32 color);
@@ -53,7 +57,7 @@ class Texture2D : public Resource {
   void SetPixels32(const std::vector<Color32>& pixels);
   // Makes the pixel writes visible to the renderer (re-uploads on next draw).
   void Apply() { ++version_; }
-  // Resizes to width × height, transparent black.
+  // Resizes to width × height, transparent black (0 × 0 when a side is above kMaxSize).
   void Reinitialize(int width, int height);
 
   // Renderer handles, created and re-uploaded on demand; nullptr without a renderer.

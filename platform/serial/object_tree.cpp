@@ -38,13 +38,14 @@ class ReadRefs final : public RefContext {
   Object* LoadTemplate(const std::string& path) const override { return Templates::Load(path); }
 };
 
-void AssignIds(const GameObject* g, WriteRefs& refs) {
+void AssignIds(const GameObject* g, WriteRefs& refs, int depth) {
   refs.ids[g] = static_cast<int64_t>(refs.ids.size());
   for (auto& c : g->components()) refs.ids[c.get()] = static_cast<int64_t>(refs.ids.size());
-  for (Transform* t : g->transform()->children()) AssignIds(t->gameObject(), refs);
+  if (depth >= ObjectTree::kMaxDepth) return;
+  for (Transform* t : g->transform()->children()) AssignIds(t->gameObject(), refs, depth + 1);
 }
 
-Json WriteObject(const GameObject* g, const WriteRefs& refs) {
+Json WriteObject(const GameObject* g, const WriteRefs& refs, int depth) {
   Json j;
   j["name"] = g->name;
   j["id"] = refs.IdOf(g);
@@ -70,7 +71,12 @@ Json WriteObject(const GameObject* g, const WriteRefs& refs) {
     comps.push_back(std::move(cj));
   }
   Json& kids = j["children"] = Json::array();
-  for (Transform* child : t->children()) kids.push_back(WriteObject(child->gameObject(), refs));
+  if (depth >= ObjectTree::kMaxDepth) {
+    if (!t->children().empty())
+      Log::Error("object '", g->name, "' lies ", depth, " levels deep; its children are not written");
+    return j;
+  }
+  for (Transform* child : t->children()) kids.push_back(WriteObject(child->gameObject(), refs, depth + 1));
   return j;
 }
 
@@ -82,7 +88,11 @@ struct PendingFields {
 
 // Pass 1: objects and components, dormant, with their ids.
 GameObject* BuildObject(const Json& j, ReadRefs& refs, std::vector<PendingFields>& pending, int depth) {
-  if (!j.is_object() || depth > 256) return nullptr;
+  if (!j.is_object()) return nullptr;
+  if (depth > ObjectTree::kMaxDepth) {
+    Log::Error("object tree nests deeper than ", ObjectTree::kMaxDepth, " levels; the deeper objects are skipped");
+    return nullptr;
+  }
   auto str = [&](const char* key, const std::string& def) {
     auto it = j.find(key);
     return it != j.end() && it->is_string() ? it->get<std::string>() : def;
@@ -90,18 +100,25 @@ GameObject* BuildObject(const Json& j, ReadRefs& refs, std::vector<PendingFields
   GameObject* g = GameObject::CreateDormant(str("name", "GameObject"));
   g->tag = str("tag", "Untagged");
   g->templatePath = str("template", "");
-  if (auto it = j.find("layer"); it != j.end() && it->is_number_integer()) {
-    int layer = it->get<int>();
-    g->layer = (layer >= 0 && layer < 32) ? layer : 0;
+  if (auto it = j.find("layer"); it != j.end()) {
+    int layer = 0;
+    g->layer = JsonToNumber(*it, layer) && layer >= 0 && layer < 32 ? layer : 0;
   }
   if (auto it = j.find("active"); it != j.end() && it->is_boolean()) g->SetActive(it->get<bool>());
   if (auto it = j.find("id"); it != j.end() && it->is_number_integer()) refs.objects[it->get<int64_t>()] = g;
   if (auto it = j.find("transform"); it != j.end() && it->is_object()) {
     Vec3 p, s{1, 1, 1};
     float r = 0;
-    if (auto pi = it->find("position"); pi != it->end()) SerialTraits<Vec3>::Read(p, *pi, refs);
-    if (auto si = it->find("scale"); si != it->end()) SerialTraits<Vec3>::Read(s, *si, refs);
-    if (auto ri = it->find("rotation"); ri != it->end() && ri->is_number()) r = ri->get<float>();
+    auto read = [&](const char* key, auto& value) {
+      auto f = it->find(key);
+      if (f == it->end()) return;
+      auto v = value;
+      if (SerialTraits<std::decay_t<decltype(value)>>::Read(v, *f, refs)) value = v;
+      else Log::Warning("object '", g->name, "': transform ", key, " is not a finite number; default kept");
+    };
+    read("position", p);
+    read("scale", s);
+    read("rotation", r);
     if (auto id = it->find("id"); id != it->end() && id->is_number_integer()) refs.objects[id->get<int64_t>()] = g->transform();
     g->transform()->SetLocalPosition(p);
     g->transform()->SetLocalRotation(r);
@@ -163,8 +180,8 @@ GameObject* BuildTree(const Json& doc) {
 Json ObjectTree::Write(const GameObject* root) {
   if (!root) return nullptr;
   WriteRefs refs;
-  AssignIds(root, refs);
-  return WriteObject(root, refs);
+  AssignIds(root, refs, 0);
+  return WriteObject(root, refs, 0);
 }
 
 GameObject* ObjectTree::ReadDormant(const Json& doc) { return BuildTree(doc); }
@@ -182,9 +199,9 @@ std::vector<GameObject*> ObjectTree::ReadScene(const Json& doc) {
 
 Json ObjectTree::WriteScene(const std::vector<const GameObject*>& roots) {
   WriteRefs refs;
-  for (const GameObject* g : roots) AssignIds(g, refs);
+  for (const GameObject* g : roots) AssignIds(g, refs, 0);
   Json doc{{"objects", Json::array()}};
-  for (const GameObject* g : roots) doc["objects"].push_back(WriteObject(g, refs));
+  for (const GameObject* g : roots) doc["objects"].push_back(WriteObject(g, refs, 0));
   return doc;
 }
 

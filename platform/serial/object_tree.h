@@ -14,6 +14,10 @@ namespace engine {
 
 class ObjectTree {
  public:
+  // Levels of children below a root that are written and read; deeper objects are left out with a log
+  // line, so a written tree always parses back within the JSON depth limit.
+  static constexpr int kMaxDepth = 100;
+
   static Json Write(const GameObject* root);
   // Builds the tree under parent (nullptr: scene root) and wakes it; nullptr on a malformed document.
   static GameObject* Read(const Json& doc, Transform* parent);

@@ -1,12 +1,13 @@
 #include "platform/serial/resource.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <unordered_map>
 
 #include "platform/core/log.h"
+#include "platform/serial/text_file.h"
 
 namespace engine {
 namespace {
@@ -77,14 +78,18 @@ bool Resources::ReadText(const std::string& path, std::string& out) {
   for (const char* ext : {".csv", ".txt", ".json", ""}) {
     std::string file = FilePath(path, ext);
     if (file.empty()) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) continue;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
+    if (ReadFile(file, out)) return true;
+    if (std::filesystem::exists(file)) return false;  // refused, not missing
   }
   return false;
+}
+
+bool Resources::ReadFile(const std::string& file, std::string& out) {
+  if (file.empty()) return false;
+  const FileReadResult r = ReadWholeFile(file, out, kMaxFileBytes);
+  if (r != FileReadResult::Ok && r != FileReadResult::Missing)
+    Log::Error("asset file '", file, "' ", Describe(r, kMaxFileBytes), "; not loaded");
+  return r == FileReadResult::Ok;
 }
 
 void Resources::ClearCache() {

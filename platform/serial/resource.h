@@ -1,6 +1,7 @@
 // Assets loaded by resource path (relative to assets/Resources, without extension): textures, sprites,
 // clips, materials, fonts, text. Each asset type registers a loader; loads are cached by path.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,8 +35,13 @@ class Resources {
   static void SetRoot(std::string root);
   // Absolute file path for a resource path and extension, e.g. ("Localize", ".csv").
   static std::string FilePath(const std::string& path, const std::string& extension);
-  // Reads a text resource ("Localize" → Localize.csv or Localize.txt); false when missing.
+  // Asset files above this size are refused unread.
+  static constexpr size_t kMaxFileBytes = size_t{32} << 20;
+  // Reads a text resource ("Localize" → Localize.csv or Localize.txt); false when missing (or refused: a
+  // folder, a FIFO, a file above kMaxFileBytes, with a log line).
   static bool ReadText(const std::string& path, std::string& out);
+  // Reads one asset file by its file path (see FilePath); false when missing or refused, as ReadText.
+  static bool ReadFile(const std::string& file, std::string& out);
   static void ClearCache();
 
  private:

@@ -10,6 +10,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "platform/serial/json_number.h"
 #include "platform/serial/resource.h"
 
 namespace engine {
@@ -36,17 +37,19 @@ struct HasVisit : std::false_type {};
 template <class T, class Enable = void>
 struct SerialTraits;
 
+// Numbers follow JsonToNumber (json_number.h): out of range, not finite, or a fraction for an integer
+// reads as the wrong type.
 template <class T>
 struct SerialTraits<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
   static void Write(const T& v, Json& j, const RefContext&) { j = v; }
   static bool Read(T& v, const Json& j, const RefContext&) {
     if constexpr (std::is_same_v<T, bool>) {
       if (!j.is_boolean()) return false;
+      v = j.get<bool>();
+      return true;
     } else {
-      if (!j.is_number()) return false;
+      return JsonToNumber(j, v);
     }
-    v = j.get<T>();
-    return true;
   }
 };
 
@@ -54,8 +57,9 @@ template <class T>
 struct SerialTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
   static void Write(const T& v, Json& j, const RefContext&) { j = static_cast<std::underlying_type_t<T>>(v); }
   static bool Read(T& v, const Json& j, const RefContext&) {
-    if (!j.is_number_integer()) return false;
-    v = static_cast<T>(j.get<std::underlying_type_t<T>>());
+    std::underlying_type_t<T> n{};
+    if (!JsonToNumber(j, n)) return false;
+    v = static_cast<T>(n);
     return true;
   }
 };

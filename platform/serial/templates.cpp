@@ -1,10 +1,10 @@
 #include "platform/serial/templates.h"
 
-#include <fstream>
 #include <unordered_map>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/serial/json_parse.h"
 #include "platform/serial/object_tree.h"
 #include "platform/serial/resource.h"
 #include "platform/serial/type_registry.h"
@@ -67,14 +67,13 @@ GameObject* Templates::Load(const std::string& path) {
     return nullptr;
   }
   GameObject* root = nullptr;
-  std::string file = Resources::FilePath(path, ".json");
-  std::ifstream in(file);
-  if (file.empty() || !in) {
+  std::string text;
+  Json doc;
+  if (!Resources::ReadFile(Resources::FilePath(path, ".json"), text)) {
     Log::Error("template '", path, "' is missing");
   } else {
-    Json doc = Json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-      Log::Error("template '", path, "' is not valid JSON");
+    if (JsonParseResult parsed = ParseJson(text, doc); parsed != JsonParseResult::Ok) {
+      Log::Error("template '", path, "' ", Describe(parsed));
     } else {
       c.byPath[path] = nullptr;  // guards against a template that refers to itself
       ++c.loading;

@@ -3,6 +3,9 @@
 //   template <class V> void Visit(V& v) { Base::Visit(v); v("mass", mass); v("sprite", sprite); }
 //
 // The same list loads templates, writes and reads save files, and copies fields for Instantiate.
+// A number field may name the range the engine accepts, checked where data enters:
+//
+//   v("drag", drag_, FieldRange::NonNegative());
 #pragma once
 #include <string>
 #include <string_view>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/serial/field_range.h"
 #include "platform/serial/serial_traits.h"
 
 namespace engine {
@@ -17,11 +21,22 @@ namespace engine {
 template <class T>
 concept Visitable = requires(T& t, struct JsonWriteVisitor& w) { t.Visit(w); };
 
+template <class T>
+bool InRange(const T& v, FieldRange range) {
+  if constexpr (std::is_same_v<T, Vec2>) return range.Holds(v.x) && range.Holds(v.y);
+  else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) return range.Holds(static_cast<double>(v));
+  else return true;
+}
+
 struct JsonWriteVisitor {
   Json& out;
   const RefContext& refs;
   template <class T>
   void operator()(std::string_view name, T& field);
+  template <class T>
+  void operator()(std::string_view name, T& field, FieldRange) {
+    (*this)(name, field);
+  }
 };
 
 struct JsonReadVisitor {
@@ -31,6 +46,8 @@ struct JsonReadVisitor {
   std::vector<std::string>* seen = nullptr;  // names visited (to report unknown fields)
   template <class T>
   void operator()(std::string_view name, T& field);
+  template <class T>
+  void operator()(std::string_view name, T& field, FieldRange range);
 };
 
 template <Visitable T>
@@ -55,14 +72,21 @@ void JsonWriteVisitor::operator()(std::string_view name, T& field) {
 
 template <class T>
 void JsonReadVisitor::operator()(std::string_view name, T& field) {
+  (*this)(name, field, FieldRange{});
+}
+
+template <class T>
+void JsonReadVisitor::operator()(std::string_view name, T& field, FieldRange range) {
   if (seen) seen->emplace_back(name);
   auto it = in.find(std::string(name));
   if (it == in.end()) return;
   T value = field;
-  if (SerialTraits<T>::Read(value, *it, refs)) {
-    field = std::move(value);
+  if (!SerialTraits<T>::Read(value, *it, refs)) {
+    Log::Warning("field '", name, "' of ", owner, " has the wrong type or a number it cannot hold; default kept");
+  } else if (!InRange(value, range)) {
+    Log::Warning("field '", name, "' of ", owner, " lies outside [", range.min, ", ", range.max, "]; default kept");
   } else {
-    Log::Warning("field '", name, "' of ", owner, " has the wrong type; default kept");
+    field = std::move(value);
   }
 }
 
@@ -71,7 +95,7 @@ void JsonReadVisitor::operator()(std::string_view name, T& field) {
 struct CloneCollectVisitor {
   std::vector<const void*> fields;
   template <class T>
-  void operator()(std::string_view, T& field) {
+  void operator()(std::string_view, T& field, FieldRange = {}) {
     fields.push_back(&field);
   }
 };
@@ -80,7 +104,7 @@ struct CloneApplyVisitor {
   const std::vector<const void*>& fields;
   size_t next = 0;
   template <class T>
-  void operator()(std::string_view, T& field) {
+  void operator()(std::string_view, T& field, FieldRange = {}) {
     if (next < fields.size()) field = *static_cast<const T*>(fields[next]);
     ++next;
   }
@@ -97,7 +121,7 @@ struct RemapTraits {
 struct RemapVisitor {
   const CloneMap& map;
   template <class T>
-  void operator()(std::string_view, T& field) {
+  void operator()(std::string_view, T& field, FieldRange = {}) {
     RemapTraits<T>::Remap(field, map);
   }
 };

@@ -1,6 +1,5 @@
 #include "platform/storage/preferences.h"
 
-#include <climits>
 #include <memory>
 
 #include "platform/core/log.h"
@@ -32,10 +31,7 @@ detail::SaveFile& File() {
 int Preferences::GetInt(std::string_view key, int defaultValue) {
   const Json* j = File().Find(key);
   if (!j) return defaultValue;
-  if (j->is_number_integer()) {
-    const int64_t v = j->get<int64_t>();
-    if (v >= INT_MIN && v <= INT_MAX) return static_cast<int>(v);
-  }
+  if (int v = 0; JsonToNumber(*j, v)) return v;
   Log::Warning("preference '", key, "' is not an integer; default used");
   return defaultValue;
 }

@@ -10,7 +10,7 @@ class Preferences {
  public:
   static constexpr std::string_view kFileName = "Preferences.prefs";
 
-  // The stored value, or defaultValue when absent or not an integer.
+  // The stored value, or defaultValue when absent or not an int (whole numbers only: see JsonToNumber).
   static int GetInt(std::string_view key, int defaultValue = 0);
   static void SetInt(std::string_view key, int value);
   static bool HasKey(std::string_view key);

@@ -7,8 +7,11 @@
 // Values are written through SerialTraits (numbers, bools, strings, Vec2/Vec3, Color, lists of these,
 // records with a Visit method); references inside plain values are not kept. Each file is cached in
 // memory and written atomically after every operation that changes it (or once at the end of a Batch).
-// A damaged file reads as empty with one log line and is kept aside as "<file>.corrupt"; a value of the
-// wrong type reads as the default. Main thread only.
+// A damaged file (not a JSON object, nested deeper than 256 levels, or above 64 MiB) reads as empty with
+// one log line and is kept aside as "<file>.corrupt" (then ".corrupt.2", ...: earlier copies are never
+// replaced). A file that cannot be read (no permission, a folder, a FIFO), or a damaged one that cannot be
+// moved aside, reads as empty and is left alone: changes to it stay in memory and are never written over
+// it. A value of the wrong type reads as the default. Main thread only.
 #pragma once
 #include <filesystem>
 #include <string>

@@ -19,7 +19,8 @@ Cache& C() {
 
 void Merge(const std::filesystem::path& path, Json& into) {
   Json doc;
-  switch (detail::ReadJsonObjectFile(path, doc, nullptr)) {
+  std::string why;
+  switch (detail::ReadJsonObjectFile(path, doc, nullptr, &why)) {
     case detail::JsonFileStatus::Ok:
       for (auto& [key, value] : doc.items()) into[key] = value;
       break;
@@ -27,7 +28,7 @@ void Merge(const std::filesystem::path& path, Json& into) {
       break;
     case detail::JsonFileStatus::Unreadable:
     case detail::JsonFileStatus::Damaged:
-      Log::Warning("settings file '", path.string(), "' is not a JSON object; ignored");
+      Log::Warning("settings file '", path.string(), "' ", why, "; ignored");
       break;
   }
 }

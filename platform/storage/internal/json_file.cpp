@@ -1,31 +1,33 @@
 #include "platform/storage/internal/json_file.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/serial/json_parse.h"
+#include "platform/serial/text_file.h"
 
 namespace engine::detail {
 
-JsonFileStatus ReadJsonObjectFile(const std::filesystem::path& path, Json& out, std::vector<std::string>* keys) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return JsonFileStatus::Missing;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return JsonFileStatus::Unreadable;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return JsonFileStatus::Unreadable;
-
-  std::vector<std::string> order;
-  Json::parser_callback_t cb = [&order](int depth, Json::parse_event_t event, Json& parsed) {
-    if (depth == 1 && event == Json::parse_event_t::key && parsed.is_string())
-      order.push_back(parsed.get<std::string>());
-    return true;
+JsonFileStatus ReadJsonObjectFile(const std::filesystem::path& path, Json& out, std::vector<std::string>* keys,
+                                  std::string* why) {
+  out = Json::object();
+  auto explain = [why](std::string reason, JsonFileStatus status) {
+    if (why) *why = std::move(reason);
+    return status;
   };
-  out = Json::parse(text.str(), keys ? cb : nullptr, /*allow_exceptions=*/false);
-  if (out.is_discarded() || !out.is_object()) {
-    out = Json::object();
-    return JsonFileStatus::Damaged;
+  std::string text;
+  switch (const FileReadResult read = ReadWholeFile(path, text, kMaxJsonFileBytes)) {
+    case FileReadResult::Ok: break;
+    case FileReadResult::Missing: return JsonFileStatus::Missing;
+    case FileReadResult::TooLarge: return explain(Describe(read, kMaxJsonFileBytes), JsonFileStatus::Damaged);
+    case FileReadResult::NotRegular:
+    case FileReadResult::Unreadable: return explain(Describe(read, kMaxJsonFileBytes), JsonFileStatus::Unreadable);
   }
-  if (keys) *keys = std::move(order);
+  Json doc;
+  const JsonParseResult parsed = ParseJson(text, doc, keys);
+  if (parsed != JsonParseResult::Ok) return explain(Describe(parsed), JsonFileStatus::Damaged);
+  if (!doc.is_object()) {
+    if (keys) keys->clear();
+    return explain("is not a JSON object", JsonFileStatus::Damaged);
+  }
+  out = std::move(doc);
   return JsonFileStatus::Ok;
 }
 

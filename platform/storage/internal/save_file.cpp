@@ -1,32 +1,68 @@
 #include "platform/storage/internal/save_file.h"
 
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "platform/core/log.h"
 #include "platform/storage/internal/atomic_file.h"
 #include "platform/storage/internal/json_file.h"
 
 namespace engine::detail {
 
+namespace {
+
+// Moves a damaged file to the first free name of "<path>.corrupt", "<path>.corrupt.2", ... so an earlier
+// copy is never replaced. Returns the new name, or empty (with the reason in error) when it stayed.
+std::filesystem::path MoveAside(const std::filesystem::path& path, std::string& error) {
+  for (int n = 1; n <= SaveFile::kMaxCorruptCopies; ++n) {
+    std::filesystem::path aside = path;
+    aside += n == 1 ? std::string(".corrupt") : ".corrupt." + std::to_string(n);
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL && errno != ENOSYS) {
+      error = std::strerror(errno);
+      return {};
+    }
+    // A file system without no-replace renames: check, then rename.
+    std::error_code ec;
+    if (std::filesystem::exists(aside, ec) || ec) continue;
+    std::filesystem::rename(path, aside, ec);
+    if (!ec) return aside;
+    error = ec.message();
+    return {};
+  }
+  error = "every name for a copy is taken";
+  return {};
+}
+
+}  // namespace
+
 SaveFile::SaveFile(std::filesystem::path path) : path_(std::move(path)) {
   Json doc;
   std::vector<std::string> keys;
-  switch (ReadJsonObjectFile(path_, doc, &keys)) {
+  std::string why;
+  switch (ReadJsonObjectFile(path_, doc, &keys, &why)) {
     case JsonFileStatus::Missing:
       return;
     case JsonFileStatus::Unreadable:
-      Log::Error("save file '", path_.string(), "' cannot be read; defaults are used");
+      Log::Error("save file '", path_.string(), "' ", why, "; defaults are used and the file is left alone");
       exists_ = true;
+      writable_ = false;
       return;
     case JsonFileStatus::Damaged: {
-      std::filesystem::path aside = path_;
-      aside += ".corrupt";
-      std::error_code ec;
-      std::filesystem::rename(path_, aside, ec);
-      if (ec) {
-        Log::Error("save file '", path_.string(), "' is damaged and could not be moved aside (", ec.message(),
-                   "); defaults are used");
+      std::string error;
+      std::filesystem::path aside = MoveAside(path_, error);
+      if (aside.empty()) {
+        Log::Error("save file '", path_.string(), "' is damaged (it ", why, ") and could not be moved aside (", error,
+                   "); defaults are used and the file is left alone");
         exists_ = true;
+        writable_ = false;
       } else {
-        Log::Warning("save file '", path_.string(), "' is damaged; kept as '", aside.string(), "', defaults are used");
+        Log::Warning("save file '", path_.string(), "' is damaged (it ", why, "); kept as '", aside.string(),
+                     "', defaults are used");
       }
       return;
     }
@@ -82,6 +118,12 @@ std::vector<std::string> SaveFile::Keys() const {
 
 bool SaveFile::Write() {
   if (!dirty_) return true;
+  if (!writable_) {
+    if (!refusalLogged_)
+      Log::Error("save file '", path_.string(), "' was not written: the file there could not be read and is kept");
+    refusalLogged_ = true;
+    return false;
+  }
   std::string text = "{";
   for (size_t i = 0; i < entries_.size(); ++i) {
     if (i > 0) text += ",\n";
@@ -100,6 +142,10 @@ bool SaveFile::Write() {
 }
 
 void SaveFile::Delete() {
+  if (!writable_) {
+    Log::Error("save file '", path_.string(), "' was not deleted: the file there could not be read and is kept");
+    return;
+  }
   std::error_code ec;
   std::filesystem::remove(path_, ec);
   if (ec) Log::Error("save file '", path_.string(), "' could not be deleted: ", ec.message());

@@ -16,8 +16,12 @@ namespace engine::detail {
 
 class SaveFile {
  public:
-  // Reads the file at once. A damaged file is moved aside to "<path>.corrupt" with one log line and the
-  // file reads as empty.
+  // Damaged copies kept per file: "<path>.corrupt", "<path>.corrupt.2", ... up to this number.
+  static constexpr int kMaxCorruptCopies = 20;
+
+  // Reads the file at once. A damaged file is moved aside to the first free copy name with one log line
+  // and the file reads as empty. A file that cannot be read (or a damaged one that cannot be moved
+  // aside) also reads as empty, and is never written over or deleted: changes stay in memory.
   explicit SaveFile(std::filesystem::path path);
 
   const std::filesystem::path& path() const { return path_; }
@@ -29,6 +33,8 @@ class SaveFile {
   // Whether the file exists on disk, or will once pending changes are written.
   bool Exists() const { return exists_; }
   bool IsDirty() const { return dirty_; }
+  // False when the file on disk could not be read (or moved aside) and is protected from writes.
+  bool IsWritable() const { return writable_; }
   // Writes pending changes atomically; on failure logs, stays dirty and returns false.
   bool Write();
   // Removes the file from disk and forgets its entries.
@@ -40,6 +46,8 @@ class SaveFile {
   std::unordered_map<std::string, size_t> index_;
   bool exists_ = false;
   bool dirty_ = false;
+  bool writable_ = true;
+  bool refusalLogged_ = false;
 };
 
 }  // namespace engine::detail

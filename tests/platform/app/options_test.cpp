@@ -24,10 +24,13 @@ TEST(OptionsTest, ParsesEveryOption) {
 TEST(OptionsTest, RejectsBadArguments) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"}, {"--frames", "x"}, {"--frames", "-1"}, {"--fixed-frame-time", "0"}, {"--window", "800"},
-      {"--window", "10x10"}, {"--scene", "two"}, {"--bogus"}};
+      {"--window", "10x10"}, {"--scene", "two"}, {"--bogus"}, {"--fixed-frame-time", "nan"},
+      {"--fixed-frame-time", "inf"}, {"--fixed-frame-time", "-inf"}, {"--fixed-frame-time", "1e39"},
+      {"--data-dir", ""}, {"--script", ""}, {"--screenshot", ""}, {"--dump-state", ""}, {"--lang", ""},
+      {"--window", "16385x600"}, {"--window", "800x99999999999"}, {"--window", "100000x100000"}};
   for (const auto& args : bad) {
     std::string error;
-    EXPECT_FALSE(Options::Parse(args, error)) << args[0];
+    EXPECT_FALSE(Options::Parse(args, error)) << args[0] << " " << (args.size() > 1 ? args[1] : "");
     EXPECT_FALSE(error.empty());
   }
 }

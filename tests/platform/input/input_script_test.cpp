@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -48,21 +51,40 @@ TEST_F(InputScriptTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
       "drag 0 0 10 10 0\n"   // 8: zero frames
       "@x tap 1 1\n"         // 9
       "wait 0.25s  # fine\n"
-      "\n",
+      "wait 1e30\n"          // 11: far beyond the frame limit (and any int)
+      "at 1000001\n"         // 12
+      "@1e12s tap 1 1\n"     // 13
+      "drag 0 0 1 1 10001\n" // 14: too many drag steps
+      "drag 0 0 1 1 3e9\n"   // 15
+      "wait 1000000\n",      // the limit itself is fine
       "test.script");
-  EXPECT_EQ(s.errorCount(), 7);
-  for (int line : {3, 4, 5, 6, 7, 8, 9}) EXPECT_TRUE(log.Contains("test.script:" + std::to_string(line) + ":")) << line;
-  ASSERT_EQ(s.steps().size(), 4u);  // tap = down, wait, up; then the wait
+  EXPECT_EQ(s.errorCount(), 12);
+  for (int line : {3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15}) EXPECT_TRUE(log.Contains("test.script:" + std::to_string(line) + ":")) << line;
+  ASSERT_EQ(s.steps().size(), 5u);  // tap = down, wait, up; then the waits
   EXPECT_EQ(s.steps()[0].op, ScriptOp::Button);
   EXPECT_EQ(s.steps()[3].op, ScriptOp::WaitSeconds);
   EXPECT_FLOAT_EQ(s.steps()[3].value, 0.25f);
 }
 
-TEST_F(InputScriptTest, MissingFileIsReported) {
-  LogCapture log(LogType::Error);
-  EXPECT_FALSE(InputScriptPlayer::StartFile("/nonexistent/dir/none.script"));
-  EXPECT_TRUE(log.Contains("cannot be read"));
-  EXPECT_FALSE(InputScriptPlayer::IsPlaying());
+TEST_F(InputScriptTest, MissingFolderOrOversizedFileIsReported) {
+  const std::string folder = std::filesystem::temp_directory_path() / ("script_test_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string huge = folder + "/huge.txt";
+  std::ofstream(huge) << "wait 1\n";
+  std::filesystem::resize_file(huge, InputScript::kMaxFileBytes + 1);
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"/nonexistent/dir/none.script", "missing"}, Case{folder, "not a regular file"},
+                        Case{huge, "larger than"}}) {
+    SCOPED_TRACE(c.path);
+    LogCapture log(LogType::Error);
+    EXPECT_FALSE(InputScriptPlayer::StartFile(c.path));
+    EXPECT_TRUE(log.Contains(c.reason));
+    EXPECT_FALSE(InputScriptPlayer::IsPlaying());
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(InputScriptTest, DragReplaysFrameByFrameInScaledPixels) {

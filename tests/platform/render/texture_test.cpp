@@ -1,4 +1,5 @@
 #include <SDL_image.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,6 +26,26 @@ TEST(Texture2D, PixelsReadBackBottomRowFirst) {
   EXPECT_EQ(t.GetPixels32(), pixels);
   t.SetPixels32(std::vector<Color32>(5));  // wrong size: ignored
   EXPECT_EQ(t.GetPixels32(), pixels);
+}
+
+// Sizes above the cap are refused before any pixel memory is taken: in code, and from a PNG's header.
+TEST(Texture2D, OversizedTexturesAndPngsAreRefused) {
+  LogCapture log(LogType::Warning);
+  Texture2D huge(100'000, 100'000);
+  EXPECT_EQ(huge.width(), 0);
+  EXPECT_TRUE(huge.GetPixels32().empty());
+
+  const auto file = std::filesystem::temp_directory_path() / ("huge_" + std::to_string(::getpid()) + ".png");
+  // A PNG signature and an IHDR chunk claiming 65536 × 65536 pixels, then nothing.
+  const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                  0,    1,   0,   0,   0,    1,    0,    0,    8, 6, 0, 0,  0,   0,   0,   0, 0};
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+  EXPECT_EQ(Texture2D::LoadFile(file.string()), nullptr);
+  EXPECT_TRUE(log.Contains("larger than 8192"));
+  std::ofstream(file, std::ios::binary) << "GIF89a not a png";
+  EXPECT_EQ(Texture2D::LoadFile(file.string()), nullptr);
+  EXPECT_TRUE(log.Contains("not a PNG"));
+  std::filesystem::remove(file);
 }
 
 TEST_F(RenderTest, ApplyReuploadsWrittenPixels) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/core/scene.h"
+#include "platform/serial/json_parse.h"
 #include "platform/serial/object_tree.h"
 #include "platform/serial/resource.h"
 #include "platform/serial/templates.h"
@@ -182,6 +183,75 @@ TEST_F(SerialTest, MissingMalformedAndEscapingTemplatesGiveNull) {
   EXPECT_EQ(Templates::Load("../etc/passwd"), nullptr);
   EXPECT_EQ(Instantiate(static_cast<GameObject*>(nullptr)), nullptr);
   EXPECT_GE(log.lines.size(), 3u);
+}
+
+// Hostile template files: each gives null and a log line saying why, without reading through the file.
+TEST_F(SerialTest, TooDeepFolderOrOversizedTemplatesGiveNull) {
+  std::string deep = R"({"name":"Deep","children":[)";
+  for (int i = 0; i < 200; ++i) deep += R"({"children":[)";
+  for (int i = 0; i < 200; ++i) deep += "]}";
+  deep += "]}";
+  WriteFile("Items/Deep.json", deep);
+  std::filesystem::create_directories(root / "Items/Folder.json");
+  std::filesystem::resize_file((std::ofstream(root / "Items/Huge.json"), root / "Items/Huge.json"),
+                               Resources::kMaxFileBytes + 1);
+  struct Case {
+    const char* path;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"Items/Deep", "nested deeper than 256"}, Case{"Items/Folder", "not a regular file"},
+                        Case{"Items/Huge", "larger than"}}) {
+    SCOPED_TRACE(c.path);
+    LogCapture log;
+    EXPECT_EQ(Templates::Load(c.path), nullptr);
+    EXPECT_TRUE(log.Contains(c.reason));
+  }
+}
+
+TEST_F(SerialTest, NonFiniteOrOutOfRangeNumbersKeepDefaults) {
+  WriteFile("Items/Wild.json", R"({
+    "name": "Wild", "layer": 4.5,
+    "transform": {"position": [1e39, 0, 0], "rotation": -1e300, "scale": [2, 2, 1]},
+    "components": [{"type": "Probe", "fields": {"speed": 1e39, "offset": [1, -3.5e38], "mood": 2.5,
+                                                 "stats": {"hits": 3e10}}}]
+  })");
+  LogCapture log;
+  GameObject* t = Templates::Load("Items/Wild");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->layer, 0);
+  EXPECT_EQ(t->transform()->localPosition(), (Vec3{0, 0, 0}));
+  EXPECT_EQ(t->transform()->localRotation(), 0);
+  EXPECT_EQ(t->transform()->localScale(), (Vec3{2, 2, 1}));
+  auto* p = t->GetComponent<Probe>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->speed, 1);
+  EXPECT_EQ(p->offset, Vec2{});
+  EXPECT_EQ(p->mood, Mood::Calm);
+  EXPECT_EQ(p->stats.hits, 0);
+  for (const char* field : {"position", "rotation", "speed", "offset", "mood", "hits"})
+    EXPECT_TRUE(log.Contains(field)) << field;
+}
+
+// A hierarchy deeper than the writer's limit is cut with a log line, so the document always reads back.
+TEST_F(SerialTest, DeepHierarchyIsWrittenWithinTheReadableDepth) {
+  auto* root = new GameObject("Root");
+  Transform* parent = root->transform();
+  for (int i = 0; i < ObjectTree::kMaxDepth + 50; ++i) {
+    auto* g = new GameObject("Link" + std::to_string(i));
+    g->AddComponent<Probe>()->points = {parent};
+    g->transform()->SetParent(parent);
+    parent = g->transform();
+  }
+  LogCapture log;
+  const std::string text = ObjectTree::Write(root).dump();
+  EXPECT_TRUE(log.Contains("levels deep"));
+  Json doc;
+  ASSERT_EQ(ParseJson(text, doc), JsonParseResult::Ok);
+  GameObject* back = ObjectTree::Read(doc, nullptr);
+  ASSERT_NE(back, nullptr);
+  int depth = 0;
+  for (Transform* t = back->transform(); t->childCount() > 0; t = t->GetChild(0)) ++depth;
+  EXPECT_EQ(depth, ObjectTree::kMaxDepth);
 }
 
 TEST_F(SerialTest, TemplateReferenceWritesAsPath) {

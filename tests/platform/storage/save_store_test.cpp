@@ -163,6 +163,7 @@ TEST_F(SaveStoreTest, DamagedFileGivesDefaultsAndIsKeptAside) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SaveStore::ClearCache();
+    std::filesystem::remove(folder / "SaveFile.sav.corrupt");  // the copy of the previous case
     WriteBytes("SaveFile.sav", c.bytes);
     LogCapture log;
     EXPECT_EQ(SaveStore::Load("coins", 5), 5);
