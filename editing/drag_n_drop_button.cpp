@@ -26,7 +26,8 @@ void DragNDropButton::Start() {
   previewState_->Start(this);
   scrollState_->Start(this);
   if (DragNDropObject* preview = objectPreview.Get()) objectName = preview->DisplayName();
-  interactiveTutorial = FindObjectOfType<InteractiveTutorial>(true);
+  // Not a scene search: every catalogue button starts, so a search each would make loading quadratic.
+  interactiveTutorial = InteractiveTutorial::Current();
 }
 
 void DragNDropButton::Select() {

@@ -6,4 +6,6 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(InteractiveTutorial);
 
+Ref<InteractiveTutorial> InteractiveTutorial::current_;
+
 }  // namespace game

@@ -7,8 +7,9 @@
 namespace engine {
 
 struct Options {
-  // Window sides accepted by --window, in pixels.
-  static constexpr int kMinWindowSize = 64, kMaxWindowSize = 16384;
+  // Window sides accepted by --window, in pixels (at most the largest texture side, so screen-sized
+  // render targets and captures fit).
+  static constexpr int kMinWindowSize = 64, kMaxWindowSize = 8192;
 
   bool headless = false;
   int frames = -1;                 // run this many frames, then exit; -1 runs until closed

@@ -74,6 +74,7 @@ struct SerialTraits<std::string> {
   }
 };
 
+// Reads an array of exactly n (at most 4) numbers; out is left alone unless every one reads.
 bool ReadFloats(const Json& j, float* out, size_t n);
 
 template <>

@@ -84,7 +84,10 @@ void JsonReadVisitor::operator()(std::string_view name, T& field, FieldRange ran
   if (!SerialTraits<T>::Read(value, *it, refs)) {
     Log::Warning("field '", name, "' of ", owner, " has the wrong type or a number it cannot hold; default kept");
   } else if (!InRange(value, range)) {
-    Log::Warning("field '", name, "' of ", owner, " lies outside [", range.min, ", ", range.max, "]; default kept");
+    constexpr double kOpen = std::numeric_limits<double>::max();
+    if (range.max == kOpen) Log::Warning("field '", name, "' of ", owner, " is below ", range.min, "; default kept");
+    else if (range.min == -kOpen) Log::Warning("field '", name, "' of ", owner, " is above ", range.max, "; default kept");
+    else Log::Warning("field '", name, "' of ", owner, " lies outside [", range.min, ", ", range.max, "]; default kept");
   } else {
     field = std::move(value);
   }

@@ -27,7 +27,7 @@ TEST(OptionsTest, RejectsBadArguments) {
       {"--window", "10x10"}, {"--scene", "two"}, {"--bogus"}, {"--fixed-frame-time", "nan"},
       {"--fixed-frame-time", "inf"}, {"--fixed-frame-time", "-inf"}, {"--fixed-frame-time", "1e39"},
       {"--data-dir", ""}, {"--script", ""}, {"--screenshot", ""}, {"--dump-state", ""}, {"--lang", ""},
-      {"--window", "16385x600"}, {"--window", "800x99999999999"}, {"--window", "100000x100000"}};
+      {"--window", "8193x600"}, {"--window", "800x99999999999"}, {"--window", "100000x100000"}};
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(Options::Parse(args, error)) << args[0] << " " << (args.size() > 1 ? args[1] : "");
