@@ -14,7 +14,7 @@ constexpr float kHideWait = 2;
 
 void Player::StartBurnFromHipCollider(HipCollider* hipCollider, bool disolve, float damage) {
   if (!hipCollider) return;
-  if (std::find(hipsToBurn.begin(), hipsToBurn.end(), hipCollider) == hipsToBurn.end())
+  if (std::find(hipsToBurn.begin(), hipsToBurn.end(), Ref<HipCollider>(hipCollider)) == hipsToBurn.end())
     hipsToBurn.emplace_back(hipCollider);
   if (!c) c = StartRoutine(StartBurning(disolve, damage));
 }

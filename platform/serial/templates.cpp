@@ -16,7 +16,11 @@ struct TemplateCache {
   int loading = 0;
 };
 TemplateCache& Cache() {
-  static TemplateCache c;
+  static TemplateCache c = [] {
+    // A reset (between tests, and at the end of a run) releases the trees and what they hold.
+    Engine::OnReset().Add(&Templates::Clear);
+    return TemplateCache{};
+  }();
   return c;
 }
 

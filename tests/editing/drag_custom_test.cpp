@@ -40,7 +40,7 @@ TEST_F(DragCustomTest, PullsTheBodyThroughATargetJointAndThrowsItOnRelease) {
 
   Press(ScreenOf({0.2f, 0.1f}));
   ASSERT_EQ(dragger->obj(), body);
-  EXPECT_EQ(dragger->currentDraggingGameObject, crate->gameObject());
+  EXPECT_EQ(dragger->currentDraggingGameObject.Get(), crate->gameObject());
   TargetJoint2D* joint = dragger->targetJoint();
   ASSERT_NE(joint, nullptr);
   EXPECT_EQ(joint->gameObject(), crate->gameObject());

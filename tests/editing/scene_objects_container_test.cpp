@@ -286,7 +286,7 @@ TEST_F(RegistryTest, LookupsSkipDestroyedAndUnregisteredObjects) {
   DestroyImmediate(a->gameObject());
   EXPECT_EQ(registry->GetFirstObject<SelectableItem>(), b->gameObject());
   registry->SetLastObjectToActual();
-  EXPECT_EQ(registry->actualObject, b->gameObject());
+  EXPECT_EQ(registry->actualObject.Get(), b->gameObject());
 }
 
 struct TeamCase {

@@ -229,9 +229,9 @@ TEST_F(SelectionProtocolTest, DoubleTapSelectsThroughTheWholeProtocol) {
   Tap(ScreenOf({0, 0}));
 
   EXPECT_EQ(registry->selectedObject(), crateObject);
-  EXPECT_EQ(registry->actualObject, crateObject);
+  EXPECT_EQ(registry->actualObject.Get(), crateObject);
   EXPECT_EQ(changes, (std::vector<GameObject*>{crateObject}));
-  EXPECT_EQ(registry->addedObjects.back(), crateObject);
+  EXPECT_EQ(registry->addedObjects.back().Get(), crateObject);
   EXPECT_TRUE(Shown(crate->selectedImage));
   EXPECT_FALSE(Shown(other->selectedImage));
   EXPECT_TRUE(bar->Opened());

@@ -139,6 +139,7 @@ TEST_F(VehiclePartTest, UngroupingAPartTakesItOutOfItsContainer) {
   auto* container = new GameObject("Container");
   container->transform()->SetParent(holder->transform());
   container->AddComponent<VehicleParent>();
+  const Ref<GameObject> containerRef = container;  // taken while it lives: the frame destroys it
   VehiclePart* part = Part("Part");
   auto* control = part->gameObject()->AddComponent<VehiclePartControl>();
   part->transform()->SetParent(container->transform());
@@ -156,7 +157,7 @@ TEST_F(VehiclePartTest, UngroupingAPartTakesItOutOfItsContainer) {
   EXPECT_FLOAT_EQ(body->gravityScale(), 3);
   EXPECT_FLOAT_EQ(body->angularDrag(), 0.05f);
   EXPECT_FLOAT_EQ(body->drag(), 0);
-  EXPECT_FALSE(static_cast<bool>(Ref<GameObject>(container)));  // left empty, it removed itself
+  EXPECT_FALSE(static_cast<bool>(containerRef));  // left empty, it removed itself
 }
 
 }  // namespace

@@ -40,6 +40,12 @@ class ParticleHitMarksTest : public EngineTest {
     secondaryPrefab = Template("Splash", false);
     secondaryPrefab->AddComponent<ParticleSystem>()->main.playOnAwake = false;
   }
+  // The stand-in templates are the test's own: the scene's reset does not reach them.
+  void TearDown() override {
+    Engine::DestroyImmediate(markPrefab);
+    Engine::DestroyImmediate(secondaryPrefab);
+    EngineTest::TearDown();
+  }
   // A template: a dormant object outside the scene.
   static GameObject* Template(const char* name, bool sprite) {
     GameObject* g = GameObject::CreateDormant(name);

@@ -90,6 +90,8 @@ TEST_F(SurfaceTest, ClipBandsAndDamageEffects) {
   EXPECT_EQ(damage.GetEffectByDamage(30), high);
   EXPECT_EQ(damage.GetEffectByDamage(75), low);
   EXPECT_EQ(damage.GetEffectByDamage(100), high);
+  Engine::DestroyImmediate(low);  // dormant, outside the scene the reset clears
+  Engine::DestroyImmediate(high);
 }
 
 TEST_F(SurfaceTest, ASurfaceComponentOverridesTheObjectTag) {
