@@ -13,15 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const nlohmann::json* FindObject(const nlohmann::json& objects, const std::string& name) {
-  for (const nlohmann::json& o : objects) {
-    if (o.value("name", "") == name) return &o;
-    if (o.contains("children"))
-      if (const nlohmann::json* found = FindObject(o["children"], name)) return found;
-  }
-  return nullptr;
-}
-
 TEST(EndToEnd, MenuToSandboxSpawnDragAndDoubleTapSelectsTheCrate) {
   fs::path exe = SandboxBinary();
   if (exe.empty() || !fs::exists(exe)) GTEST_SKIP() << "no sandbox binary at " << exe;

@@ -14,16 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The first object of the dumped tree whose name is name, or nullptr.
-const nlohmann::json* FindObject(const nlohmann::json& objects, const std::string& name) {
-  for (const nlohmann::json& o : objects) {
-    if (o.value("name", "") == name) return &o;
-    if (o.contains("children"))
-      if (const nlohmann::json* found = FindObject(o["children"], name)) return found;
-  }
-  return nullptr;
-}
-
 const nlohmann::json* FindComponent(const nlohmann::json& object, const std::string& type) {
   for (const nlohmann::json& c : object["components"])
     if (c.value("type", "") == type) return &c;

@@ -59,4 +59,14 @@ struct SandboxRun {
   std::filesystem::path dir;
 };
 
+// The first object of a dumped object tree (depth first) whose name is name, or nullptr.
+inline const nlohmann::json* FindObject(const nlohmann::json& objects, const std::string& name) {
+  for (const nlohmann::json& o : objects) {
+    if (o.value("name", "") == name) return &o;
+    if (o.contains("children"))
+      if (const nlohmann::json* found = FindObject(o["children"], name)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace game::test
