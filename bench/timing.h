@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -30,6 +31,23 @@ inline double Median(std::vector<double> samples) {
   std::sort(samples.begin(), samples.end());
   size_t n = samples.size();
   return n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+}
+
+// Runs two sides of a comparison in alternating blocks of `block` calls until `count` calls of each
+// have run, so a change in the machine's load falls on both; returns each side's total microseconds.
+template <class A, class B>
+std::pair<double, double> AlternatingBlocks(int count, int block, A&& sideA, B&& sideB) {
+  double aUs = 0, bUs = 0;
+  for (int done = 0; done < count; done += block) {
+    auto t0 = Clock::now();
+    for (int i = 0; i < block; ++i) sideA();
+    auto t1 = Clock::now();
+    for (int i = 0; i < block; ++i) sideB();
+    auto t2 = Clock::now();
+    aUs += Micros(t0, t1);
+    bUs += Micros(t1, t2);
+  }
+  return {aUs, bUs};
 }
 
 }  // namespace bench

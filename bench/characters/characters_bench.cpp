@@ -188,16 +188,8 @@ void BM_CharactersStanding(benchmark::State& state) {
     std::vector<float> saved;
     for (int i = 0; i < 10; ++i) RawFrame(raw, saved);
     state.ResumeTiming();
-    double gameUs = 0, rawUs = 0;
-    for (int done = 0; done < kFrames; done += kBlock) {
-      auto t0 = Clock::now();
-      for (int f = 0; f < kBlock; ++f) Engine::Tick(kDt);
-      auto t1 = Clock::now();
-      for (int f = 0; f < kBlock; ++f) RawFrame(raw, saved);
-      auto t2 = Clock::now();
-      gameUs += Micros(t0, t1);
-      rawUs += Micros(t1, t2);
-    }
+    auto [gameUs, rawUs] = bench::AlternatingBlocks(
+        kFrames, kBlock, [] { Engine::Tick(kDt); }, [&] { RawFrame(raw, saved); });
     games.push_back(gameUs / kFrames);
     raws.push_back(rawUs / kFrames);
     ratios.push_back(gameUs / rawUs);

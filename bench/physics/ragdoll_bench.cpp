@@ -50,9 +50,7 @@ constexpr float kDt = 0.02f;
 constexpr int kStepsPerRun = 50;
 constexpr int kBlock = 10;  // steps per alternating block
 
-using bench::Clock;
 using bench::Median;
-using bench::Micros;
 
 // ---- raw Box2D ----
 
@@ -133,16 +131,8 @@ void BM_Ragdolls(benchmark::State& state) {
     BuildRaw(*world, n);
     BuildLayer(n);
     state.ResumeTiming();
-    double layerUs = 0, rawUs = 0;
-    for (int done = 0; done < kStepsPerRun; done += kBlock) {
-      auto t0 = Clock::now();
-      for (int s = 0; s < kBlock; ++s) engine::Engine::Tick(kDt);
-      auto t1 = Clock::now();
-      for (int s = 0; s < kBlock; ++s) world->Step(kDt, 8, 3);
-      auto t2 = Clock::now();
-      layerUs += Micros(t0, t1);
-      rawUs += Micros(t1, t2);
-    }
+    auto [layerUs, rawUs] = bench::AlternatingBlocks(
+        kStepsPerRun, kBlock, [] { engine::Engine::Tick(kDt); }, [&] { world->Step(kDt, 8, 3); });
     layer.push_back(layerUs / kStepsPerRun);
     raw.push_back(rawUs / kStepsPerRun);
     ratios.push_back(layerUs / rawUs);
