@@ -2,6 +2,7 @@
 
 #include "editing/bottom_left_panel.h"
 #include "editing/drag_custom.h"
+#include "editing/magnifier_view.h"
 #include "editing/magnifying_glass.h"
 #include "editing/rotate_object_when_freezed.h"
 #include "editing/scene_objects_container.h"
@@ -14,13 +15,15 @@ namespace game {
 
 namespace {
 // The drag controller's companions on the camera: the magnifier under a held finger (its lens a
-// world sprite above everything) and the straightening of frozen bodies.
+// world sprite above everything, filled with the enlarged world under it) and the straightening of
+// frozen bodies.
 void AddDragCompanions(Camera* camera, DragCustom* dragger) {
   auto* lens = new GameObject("MagnifierLens");
-  lens->layer = LayerMask::NameToLayer("Ignore Raycast");
+  lens->layer = LayerMask::NameToLayer("TransparentFX");  // a layer of its own: left out of its picture
   auto* sprite = lens->AddComponent<SpriteRenderer>();
   sprite->sprite = Resources::Load<Sprite>("UI/ActionBar/Magnifier");
   sprite->sortingOrder = 200;
+  lens->AddComponent<MagnifierView>();
   lens->SetActive(false);
   auto* glass = camera->gameObject()->AddComponent<MagnifyingGlass>();
   glass->dragCustom = dragger;
