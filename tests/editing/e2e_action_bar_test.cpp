@@ -25,6 +25,15 @@ class ActionBarHudTest : public HudTest {
     Frames(2);
   }
   float BarY() const { return bar->GetComponent<RectTransform>()->anchoredPosition().y; }
+  // Selects the item and waits for the bar to slide open with its buttons.
+  void SelectAndOpen(SelectableItem* item) {
+    Frames(1);
+    registry->SetSelectedObject(item->gameObject());
+    registry->actualObject = item->gameObject();
+    bar->selected = item;
+    bar->OpenPanel();
+    Frames(40);
+  }
   ActionBarHud built;
 };
 
@@ -99,12 +108,7 @@ TEST_F(ActionBarHudTest, StartsClosedAndTheCloseArrowTogglesIt) {
 // The gravity slider opens at the item's own gravity with its read-out, and its handle drags it.
 TEST_F(ActionBarHudTest, GravitySliderOpensAtTheItemsGravityAndItsHandleDrags) {
   SelectableItem* crate = Prop("Crate", {0, 0});
-  Frames(1);
-  registry->SetSelectedObject(crate->gameObject());
-  registry->actualObject = crate->gameObject();
-  bar->selected = crate;
-  bar->OpenPanel();
-  Frames(40);
+  SelectAndOpen(crate);
   Tap(CentreOf(bar->changeGravityButton.Get()));
   Frames(2);
   ASSERT_TRUE(bar->gravityGroup->activeInHierarchy());
@@ -160,12 +164,7 @@ TEST_F(ActionBarHudTest, EverySliderIsBoundToItsCommand) {
 // as large, and 0 % at the other end.
 TEST_F(ActionBarHudTest, ResizeReadOutIsThePlaceInTheItemsRange) {
   SelectableItem* crate = Prop("Crate", {0, 0}, RigidbodyType2D::Static);
-  Frames(1);
-  registry->SetSelectedObject(crate->gameObject());
-  registry->actualObject = crate->gameObject();
-  bar->selected = crate;
-  bar->OpenPanel();
-  Frames(40);
+  SelectAndOpen(crate);
   Tap(CentreOf(bar->resizeButton.Get()));
   Frames(2);
   SliderScaler::Scaler* tool = bar->scaler.Get();
@@ -194,12 +193,7 @@ TEST_F(ActionBarHudTest, ResizeReadOutIsThePlaceInTheItemsRange) {
 // without effects, and the bar's arrow goes once the selection is gone and the bar is closed.
 TEST_F(ActionBarHudTest, PanelsShowOnlyWhatTheyHold) {
   SelectableItem* crate = Prop("Crate", {0, 0});
-  Frames(1);
-  registry->SetSelectedObject(crate->gameObject());
-  registry->actualObject = crate->gameObject();
-  bar->selected = crate;
-  bar->OpenPanel();
-  Frames(40);
+  SelectAndOpen(crate);
   Transform* poses = bar->walkButton->transform()->parent();
   EXPECT_FALSE(poses->gameObject()->activeSelf()) << "the crate has no poses";
   bar->walkButton->gameObject()->SetActive(true);
