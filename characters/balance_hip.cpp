@@ -8,6 +8,7 @@
 #include "characters/player.h"
 #include "foundation/audio/sfx_manager.h"
 #include "foundation/damage/damage_type.h"
+#include "foundation/damage/resistance.h"
 #include "foundation/pools/pool_generator.h"
 #include "foundation/surfaces/play_audio_effect.h"
 #include "foundation/utils/utils.h"
@@ -99,8 +100,7 @@ void BalanceHip::SetHingeLimits(Vec2 limits, int hingeIndex, bool useLimits) {
 
 void BalanceHip::TakeDamage(float damage) {
   if (isDismembered || !player) return;
-  float dealt = resistance == 0 ? damage : damage - damage * resistance / 100;
-  player->TakeDamage(dealt, game::Player::ResistanceType::None, DamageType::Bullet);
+  player->TakeDamage(ReduceByResistance(damage, resistance), game::Player::ResistanceType::None, DamageType::Bullet);
 }
 
 GameObject* BalanceHip::Splash(Vec2 point, Vec2 dir, float size) const {

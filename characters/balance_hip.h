@@ -12,8 +12,8 @@
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/hinge_joint2d.h"
 #include "platform/physics/rigidbody2d.h"
-#include "weapons/knife_shot.h"
-#include "weapons/shot.h"
+#include "foundation/damage/knife_shot.h"
+#include "foundation/damage/shot.h"
 
 namespace engine {
 class AudioSource;

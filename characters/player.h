@@ -8,6 +8,7 @@
 
 #include "foundation/damage/damage_type.h"
 #include "foundation/game_namespace.h"
+#include "foundation/teams/team.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
@@ -32,7 +33,7 @@ class Vehicle;
 
 class Player : public Behaviour {
  public:
-  enum class Team { None = 0, Red = 1, Green = 2, Yellow = 3 };
+  using Team = game::Team;
   enum class ResistanceType { None = 0, Light = 1, Fire = 2, Sound = 3, All = 4 };
 
   // ---- Identity, team and vehicle ----

@@ -6,6 +6,7 @@
 #include "characters/hip_collider.h"
 #include "characters/player.h"
 #include "foundation/audio/velocity_play_audio_player.h"
+#include "foundation/damage/resistance.h"
 #include "foundation/settings/settings_keys.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -18,8 +19,6 @@ constexpr float kLimbBleed = 5;
 constexpr float kBleedInterval = 0.05f;
 constexpr float kDisappearSeconds = 20;
 constexpr float kAddedHealth = 500;
-
-float ReduceByPercent(float damage, float percent) { return damage - damage / 100 * percent; }
 }  // namespace
 
 void Player::ShowHealth(float current, float max, Color color) {
@@ -30,9 +29,9 @@ void Player::TakeDamage(float damage, ResistanceType type, DamageType damageType
   if (isImmortal || !isAlive) return;
   if (type != ResistanceType::None && (resistanceType == ResistanceType::All || resistanceType == type)) return;
   switch (damageType) {
-    case DamageType::Laser: damage = ReduceByPercent(damage, laserResistance); break;
+    case DamageType::Laser: damage = ReduceByResistance(damage, laserResistance); break;
     case DamageType::Fire:
-    case DamageType::Explosion: damage = ReduceByPercent(damage, fireResistance); break;
+    case DamageType::Explosion: damage = ReduceByResistance(damage, fireResistance); break;
     case DamageType::Bullet: break;
   }
   health -= damage;

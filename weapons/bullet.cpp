@@ -10,7 +10,7 @@
 #include "platform/serial/type_registry.h"
 #include "vehicles/vehicle_part.h"
 #include "weapons/gunshot_weapon.h"
-#include "weapons/shot.h"
+#include "foundation/damage/shot.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <vector>
 
+#include "foundation/damage/projectile.h"
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -13,10 +14,8 @@
 
 namespace game {
 
-class Bullet : public Behaviour {
+class Bullet : public Projectile {
  public:
-  // Damage given when fired.
-  float damage = 0;
   // Flight time left and the whole flight time, seconds.
   float _flyTimer = 0;
   float _timer = 0;
@@ -26,7 +25,7 @@ class Bullet : public Behaviour {
   // damage × (flight left in whole percent, rounded half to even) / 100 × the weapon's absolute local x
   // scale (a mirrored weapon hurts as much);
   // 30 without a weapon object.
-  float GetDamage() const;
+  float GetDamage() const override;
   // Launches from where it stands with velocity direction × speed (direction is not normalised) and
   // switches itself off after flying distance; ignores every present collider of ignoreColliders
   // (may be null).

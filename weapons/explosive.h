@@ -6,7 +6,7 @@
 
 #include "platform/core/message.h"
 #include "platform/core/routine.h"
-#include "weapons/shot.h"
+#include "foundation/damage/shot.h"
 #include "weapons/weapon.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include "characters/balance_hip.h"
 #include "characters/hip_collider.h"
 #include "characters/player.h"
-#include "foundation/pools/bullet_pool.h"
+#include "weapons/bullet_pool.h"
 #include "foundation/settings/settings_keys.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"

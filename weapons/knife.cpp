@@ -11,7 +11,7 @@
 #include "platform/physics/target_joint2d.h"
 #include "platform/render/sprite.h"
 #include "platform/serial/type_registry.h"
-#include "weapons/knife_shot.h"
+#include "foundation/damage/knife_shot.h"
 
 namespace game {
 

@@ -1,5 +1,8 @@
 #include "foundation/damage/game_entity.h"
 
+#include "foundation/damage/projectile.h"
+#include "foundation/damage/resistance.h"
+
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -14,7 +17,6 @@
 #include "platform/storage/save_store.h"
 #include "services/tutorial_keys.h"
 #include "services/tutorial_video_manager.h"
-#include "weapons/bullet.h"
 
 namespace game {
 
@@ -37,7 +39,9 @@ void StopLoop(const Ref<AudioSource>& s) {
 }
 }  // namespace
 
-float GameEntity::CalculateResistence(float resistence, float damage) { return resistence / 100.f * damage; }
+float GameEntity::CalculateResistence(float resistence, float damage) {
+  return ReduceByResistance(damage, 100.f - resistence);
+}
 
 void GameEntity::TakeDamage(DamageType damageType, float damage) {
   int r = 0;
@@ -58,7 +62,7 @@ void GameEntity::OnCollisionEnter2D(const Collision2D& collision) {
   if (IsRuberoid(collision.otherCollider.Get())) return;
   GameObject* other = collision.gameObject();
   if (!other) return;
-  if (auto* bullet = other->GetComponent<Bullet>())
+  if (auto* bullet = other->GetComponent<Projectile>())
     TakeDamage(DamageType::Bullet, bullet->GetDamage() * std::abs(other->transform()->localScale().x) * 2);
   if (other->CompareTag("Player") && !doubleTap) doubleTap = true;
 }

@@ -3,7 +3,7 @@
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
-#include "weapons/shot.h"
+#include "foundation/damage/shot.h"
 
 namespace game {
 

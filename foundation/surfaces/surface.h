@@ -4,7 +4,7 @@
 
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
-#include "weapons/shot.h"
+#include "foundation/damage/shot.h"
 
 namespace game {
 

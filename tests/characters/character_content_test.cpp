@@ -11,7 +11,7 @@
 #include "platform/core/scene.h"
 #include "tests/characters/character_fixture.h"
 #include "tests/characters/ragdoll_fixture.h"
-#include "weapons/shot.h"
+#include "foundation/damage/shot.h"
 
 namespace game::test {
 namespace {

@@ -1,7 +1,7 @@
 // A small firing range over any test base: a bullet pool with a real bullet template and a gun whose
 // muzzle points along +x, in a world without gravity so shots fly straight.
 #pragma once
-#include "foundation/pools/bullet_pool.h"
+#include "weapons/bullet_pool.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/physics/box_collider2d.h"

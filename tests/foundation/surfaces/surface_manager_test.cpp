@@ -12,7 +12,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/render_system.h"
 #include "tests/support/engine_fixture.h"
-#include "weapons/shot.h"
+#include "foundation/damage/shot.h"
 
 namespace game {
 namespace {

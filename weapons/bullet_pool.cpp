@@ -1,4 +1,4 @@
-#include "foundation/pools/bullet_pool.h"
+#include "weapons/bullet_pool.h"
 
 #include "platform/serial/templates.h"
 #include "platform/serial/type_registry.h"

@@ -6,13 +6,13 @@
 
 namespace game {
 
-class Bullet;
+class Projectile;
 
 struct Shot {
   Vec2 normal;  // hit normal
   Vec2 point;   // world hit point
   float damage = 0;
-  Ref<Bullet> cartridge;  // the bullet that carried the shot; may be missing
+  Ref<Projectile> cartridge;  // the projectile that carried the shot; may be missing
 };
 
 }  // namespace game
