@@ -27,8 +27,8 @@ class PlayAudioEffect;
 class Knife;
 
 class BalanceHip : public Behaviour {
-  ENGINE_MESSAGES(BalanceHip, Behaviour, MessageHandler("Shot", &BalanceHip::OnShot),
-                  MessageHandler("OnHitWithKnife", &BalanceHip::OnHitWithKnife))
+  ENGINE_MESSAGES(BalanceHip, Behaviour, MessageHandler(kShotMessage, &BalanceHip::OnShot),
+                  MessageHandler(kHitWithKnifeMessage, &BalanceHip::OnHitWithKnife))
 
  public:
   // ---- Pose keeping ----

@@ -462,7 +462,7 @@ void BottomLeftPanel::CloseGamepad() { SetShown({vehiclesGamepad, buildGamepad, 
 
 void BottomLeftPanel::DisableEffects() {
   for (const Ref<GameObject>& effect : selectableEffectSpawns)
-    if (GameObject* g = effect.Get()) g->SendMessage("Disable");
+    if (GameObject* g = effect.Get()) g->SendMessage(kDisableMessage);
   TopRightPanel::setSprite.Invoke(nullptr);
 }
 

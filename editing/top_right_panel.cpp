@@ -68,7 +68,7 @@ void TopRightPanel::SetVehicleSprite() {
 
 void TopRightPanel::DisableEffects() {
   for (const Ref<GameObject>& effect : selectableEffectSpawns)
-    if (GameObject* g = effect.Get()) g->SendMessage("Disable");
+    if (GameObject* g = effect.Get()) g->SendMessage(kDisableMessage);
 }
 
 void TopRightPanel::PlayerInfoPanel() {

@@ -2,6 +2,7 @@
 // buttons and the character info panel's buttons. Reached through Current.
 #pragma once
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "foundation/game_namespace.h"
@@ -14,6 +15,9 @@
 #include "platform/ui/image.h"
 
 namespace game {
+
+// Disarms an effect button.
+inline constexpr std::string_view kDisableMessage = "Disable";
 
 class SceneObjectsContainer;
 

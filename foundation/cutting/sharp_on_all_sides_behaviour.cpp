@@ -91,8 +91,8 @@ void SharpOnAllSidesBehaviour::SoftConnect(PhysicalItem* otherPhys, Collider2D* 
     float length = diff.Magnitude();
     Vec2 n = length > 0.00001f ? Vec2(diff / length) : Vec2{};
     Stabbing stab{own, otherPhys, n, h};
-    otherPhys->gameObject()->SendMessage("Stabbed", stab);
-    gameObject()->SendMessage("Lodged", stab);
+    otherPhys->gameObject()->SendMessage(kStabbedMessage, stab);
+    gameObject()->SendMessage(kLodgedMessage, stab);
   }
   softConnections.push_back(std::make_shared<SoftConnection>(SoftConnection{joint, otherPhys, coll, false}));
 }

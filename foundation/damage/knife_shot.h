@@ -1,5 +1,7 @@
 // KnifeShot: the record delivered with the message "OnHitWithKnife".
 #pragma once
+#include <string_view>
+
 #include "foundation/game_namespace.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
@@ -15,5 +17,8 @@ struct KnifeShot {
   Ref<Knife> knife;  // the knife that struck
   Vec2 hitPoint;     // point of the struck collider nearest to the knife, world space
 };
+
+// Sent to the object of the struck collider, with a KnifeShot.
+inline constexpr std::string_view kHitWithKnifeMessage = "OnHitWithKnife";
 
 }  // namespace game

@@ -1,5 +1,7 @@
 // Shot: the record delivered with the message "Shot".
 #pragma once
+#include <string_view>
+
 #include "foundation/game_namespace.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
@@ -14,5 +16,8 @@ struct Shot {
   float damage = 0;
   Ref<Projectile> cartridge;  // the projectile that carried the shot; may be missing
 };
+
+// Sent to the object struck, with a Shot.
+inline constexpr std::string_view kShotMessage = "Shot";
 
 }  // namespace game

@@ -8,7 +8,7 @@
 namespace game {
 
 class ActOnShot : public Behaviour {
-  ENGINE_MESSAGES(ActOnShot, Behaviour, MessageHandler("Shot", &ActOnShot::OnShot))
+  ENGINE_MESSAGES(ActOnShot, Behaviour, MessageHandler(kShotMessage, &ActOnShot::OnShot))
 
  public:
   float ShotDamageThreshold = 0;

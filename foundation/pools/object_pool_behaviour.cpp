@@ -35,15 +35,15 @@ GameObject* ObjectPoolBehaviour::Request(Vec2 position) {
     availableObjects.erase(availableObjects.begin());
     copy->transform()->SetPosition({position.x, position.y, 0});
     copy->SetActive(true);
-    copy->BroadcastMessage("OnPoolableInitialised", this);
-    copy->BroadcastMessage("OnPoolableReinitialised", this);
+    copy->BroadcastMessage(kPoolableInitialisedMessage, this);
+    copy->BroadcastMessage(kPoolableReinitialisedMessage, this);
     return copy;
   }
   if (createdObjects.size() >= MaxPoolSize || !Prefab) return nullptr;
   GameObject* copy = Instantiate(Prefab.Get(), Vec3{position.x, position.y, 0}, 0);
   if (!copy) return nullptr;
   copy->SetActive(true);
-  copy->BroadcastMessage("OnPoolableInitialised", this);
+  copy->BroadcastMessage(kPoolableInitialisedMessage, this);
   createdObjects.emplace_back(copy);
   return copy;
 }

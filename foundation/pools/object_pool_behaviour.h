@@ -4,6 +4,7 @@
 // broadcast with the pool as payload.
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "foundation/game_namespace.h"
@@ -11,6 +12,10 @@
 #include "platform/core/game_object.h"
 
 namespace game {
+
+// Broadcast to a copy on every hand-out, and on reuse, with the pool.
+inline constexpr std::string_view kPoolableInitialisedMessage = "OnPoolableInitialised";
+inline constexpr std::string_view kPoolableReinitialisedMessage = "OnPoolableReinitialised";
 
 class ObjectPoolBehaviour : public Behaviour {
  public:

@@ -1,6 +1,7 @@
 // On a pooled particle effect: returns the object to the pool that handed it out once the system stops.
 #pragma once
 #include "foundation/game_namespace.h"
+#include "foundation/pools/object_pool_behaviour.h"
 #include "platform/core/component.h"
 
 namespace game {
@@ -9,7 +10,7 @@ class ObjectPoolBehaviour;
 
 class PoolableParticleSystemHelper : public Behaviour {
   ENGINE_MESSAGES(PoolableParticleSystemHelper, Behaviour,
-                  MessageHandler("OnPoolableInitialised", &PoolableParticleSystemHelper::OnPoolableInitialised))
+                  MessageHandler(kPoolableInitialisedMessage, &PoolableParticleSystemHelper::OnPoolableInitialised))
 
  public:
   void Awake() override;

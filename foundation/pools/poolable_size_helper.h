@@ -1,6 +1,7 @@
 // On a pooled object: restores the local scale it woke with each time the pool hands it out again.
 #pragma once
 #include "foundation/game_namespace.h"
+#include "foundation/pools/object_pool_behaviour.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -10,7 +11,7 @@ class ObjectPoolBehaviour;
 
 class PoolableSizeHelper : public Behaviour {
   ENGINE_MESSAGES(PoolableSizeHelper, Behaviour,
-                  MessageHandler("OnPoolableReinitialised", &PoolableSizeHelper::OnPoolableReinitialised))
+                  MessageHandler(kPoolableReinitialisedMessage, &PoolableSizeHelper::OnPoolableReinitialised))
 
  public:
   void Awake() override;

@@ -164,8 +164,8 @@ void PhysicalItem::HandleStabbing(const Collision2D& collision, const ContactPoi
       vb->SetVelocity(victim->previousVelocity);
     Vec2 p = other->ClosestPoint(contact.point);
     Stabbing stab{this, victim, n, p};
-    victim->gameObject()->SendMessage("Stabbed", stab);
-    gameObject()->SendMessage("Lodged", stab);
+    victim->gameObject()->SendMessage(kStabbedMessage, stab);
+    gameObject()->SendMessage(kLodgedMessage, stab);
     pen->CurrentConnectedAnchor = victim->transform()->InverseTransformPoint(p);
     DoStab(victim, axis, pen);
     return;
@@ -265,9 +265,9 @@ void PhysicalItem::HandleStabRelease(const PenetrationRef& pen) {
 }
 
 void PhysicalItem::DestroyStabJoint(const PenetrationRef& pen) {
-  gameObject()->SendMessage("Dislodged", pen);
+  gameObject()->SendMessage(kDislodgedMessage, pen);
   if (PhysicalItem* victim = pen->Victim.Get())
-    victim->gameObject()->SendMessage("Unstabbed", Stabbing{pen->Stabber, pen->Victim, pen->GetDirection(), pen->GetPoint()});
+    victim->gameObject()->SendMessage(kUnstabbedMessage, Stabbing{pen->Stabber, pen->Victim, pen->GetDirection(), pen->GetPoint()});
   pen->Active = false;
   if (SliderJoint2D* joint = pen->Joint.Get()) {
     joint->SetBreakForce(0);

@@ -9,7 +9,7 @@
 namespace game {
 
 class Surface : public Behaviour {
-  ENGINE_MESSAGES(Surface, Behaviour, MessageHandler("Shot", &Surface::Shot))
+  ENGINE_MESSAGES(Surface, Behaviour, MessageHandler(kShotMessage, &Surface::Shot))
 
  public:
   std::string Tag;
