@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/damage/knife_shot.h"
+#include "foundation/damage/shot.h"
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -12,8 +14,6 @@
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/hinge_joint2d.h"
 #include "platform/physics/rigidbody2d.h"
-#include "foundation/damage/knife_shot.h"
-#include "foundation/damage/shot.h"
 
 namespace engine {
 class AudioSource;

@@ -6,22 +6,15 @@
 #include "editing/selectable_item_player.h"
 #include "editing/selected_container.h"
 #include "editing/top_right_panel.h"
+#include "foundation/tutorial/tutorial_hints.h"
+#include "foundation/tutorial/tutorial_keys.h"
 #include "foundation/utils/utils.h"
 #include "platform/core/time.h"
-#include "platform/storage/save_store.h"
-#include "services/tutorial_keys.h"
-#include "services/tutorial_video_manager.h"
 
 namespace game {
 
 namespace {
 constexpr float kDoubleTapSeconds = 0.9f;
-
-void FirstUse(std::string_view key) {
-  if (SaveStore::KeyExists(key)) return;
-  TutorialVideoManager::OnCheckTutorial.Invoke(TutorialKeys::IndexOf(key));
-  SaveStore::Save(key, true);
-}
 
 void MakeSelected(SceneObjectsContainer& registry, GameObject* character) {
   registry.actualObject = character;
@@ -58,7 +51,7 @@ void Player::SelectFromSegment() {
     if (auto* item = added->GetComponent<SelectableItem>(); item && item->selectedImage) item->selectedImage->SetActive(false);
     if (auto* item = added->GetComponent<SelectableItemPlayer>()) item->DeselectPlayer();
   }
-  if (isMonster) FirstUse(TutorialKeys::specialPlayer);
+  if (isMonster) TutorialHints::ShowOnce(TutorialKeys::specialPlayer);
   BottomLeftPanel* bar = registry->bottomLeftPanel.Get();
   if (bar) bar->ResetButtons();
   auto* item = GetComponent<SelectableItemPlayer>();
@@ -68,7 +61,7 @@ void Player::SelectFromSegment() {
   item->SelectPlayer();
   if (bar) bar->OpenPanel();
   SelectedContainer::OnDeselectItems.Invoke();
-  if (actualWeapon) FirstUse(TutorialKeys::doubleTapCharacterAttack);
+  if (actualWeapon) TutorialHints::ShowOnce(TutorialKeys::doubleTapCharacterAttack);
 }
 
 void Player::OnMouseDown() {

@@ -7,13 +7,12 @@
 #include "editing/selectable_item.h"
 #include "editing/selected_container.h"
 #include "editing/slider_scaler.h"
+#include "foundation/tutorial/tutorial_hints.h"
+#include "foundation/tutorial/tutorial_keys.h"
 #include "platform/core/engine.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/particle_system.h"
 #include "platform/serial/templates.h"
-#include "platform/storage/save_store.h"
-#include "services/tutorial_keys.h"
-#include "services/tutorial_video_manager.h"
 #include "vehicles/vehicle_parent.h"
 #include "vehicles/vehicle_part.h"
 
@@ -194,11 +193,7 @@ void BottomLeftPanel::EnableDisableScaler() {
   if (!SelectedObject()) return;
   toggle();
   Click();
-  const std::string key(TutorialKeys::doubleTapResize);
-  if (!SaveStore::KeyExists(key)) {
-    TutorialVideoManager::OnCheckTutorial.Invoke(TutorialKeys::IndexOf(key));
-    SaveStore::Save(key, true);
-  }
+  TutorialHints::ShowOnce(TutorialKeys::doubleTapResize);
 }
 
 void BottomLeftPanel::EnableScaler() {

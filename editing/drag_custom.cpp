@@ -12,6 +12,8 @@
 #include "editing/selectable_item.h"
 #include "editing/selected_container.h"
 #include "foundation/settings/settings_keys.h"
+#include "foundation/tutorial/tutorial_hints.h"
+#include "foundation/tutorial/tutorial_keys.h"
 #include "foundation/utils/utils.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/engine.h"
@@ -27,8 +29,6 @@
 #include "platform/storage/save_store.h"
 #include "platform/ui/canvas_scaler.h"
 #include "services/interactive_tutorial.h"
-#include "services/tutorial_keys.h"
-#include "services/tutorial_video_manager.h"
 #include "vehicles/block_entity.h"
 #include "vehicles/part_vehicle.h"
 #include "vehicles/vehicle_part.h"
@@ -200,9 +200,7 @@ void DragCustom::ShowPickHint() {
     try {
       if (!child->gameObject()->GetComponent<Player>()) continue;
       if (Vec3::Distance(child->position(), heldAt) > kPickHintRange) continue;
-      if (SaveStore::KeyExists(TutorialKeys::doubleTapPick)) continue;
-      TutorialVideoManager::OnCheckTutorial.Invoke(TutorialKeys::IndexOf(TutorialKeys::doubleTapPick));
-      SaveStore::Save(TutorialKeys::doubleTapPick, true);
+      TutorialHints::ShowOnce(TutorialKeys::doubleTapPick);
     } catch (const std::exception& e) {
       CrashReporter::RecordException("DragCustom pick hint", e.what());
       Log::Error("DragCustom pick hint: ", e.what());

@@ -4,13 +4,12 @@
 #include "editing/panel_slide.h"
 #include "editing/scene_objects_container.h"
 #include "foundation/audio/sfx_manager.h"
+#include "foundation/tutorial/tutorial_hints.h"
+#include "foundation/tutorial/tutorial_keys.h"
 #include "platform/serial/type_registry.h"
-#include "platform/storage/save_store.h"
 #include "platform/tween/tween_transform.h"
 #include "platform/tween/tween_ui.h"
 #include "platform/ui/rect_transform.h"
-#include "services/tutorial_keys.h"
-#include "services/tutorial_video_manager.h"
 #include "vehicles/build_mode.h"
 
 namespace game {
@@ -110,10 +109,7 @@ void TopRightPanel::CloseOpenPanel() {
   } else {
     PanelSlide::TurnTo(turn, -90, animationCurve);
     PanelSlide::SlideY(rect, -216, animationCurve);
-    if (!SaveStore::KeyExists(TutorialKeys::choosePower)) {
-      TutorialVideoManager::OnCheckTutorial.Invoke(TutorialKeys::IndexOf(TutorialKeys::choosePower));
-      SaveStore::Save(TutorialKeys::choosePower, true);
-    }
+    TutorialHints::ShowOnce(TutorialKeys::choosePower);
     if (grid) {
       grid->gameObject()->SetActive(true);
       grid->transform()->SetLocalScale({0, 0, 1});

@@ -2,7 +2,8 @@
 
 #include "foundation/damage/projectile.h"
 #include "foundation/damage/resistance.h"
-
+#include "foundation/tutorial/tutorial_hints.h"
+#include "foundation/tutorial/tutorial_keys.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -15,8 +16,6 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/serial/type_registry.h"
 #include "platform/storage/save_store.h"
-#include "services/tutorial_keys.h"
-#include "services/tutorial_video_manager.h"
 
 namespace game {
 
@@ -76,9 +75,7 @@ void GameEntity::OnTriggerEnter2D(Collider2D* other) {
   if (!other) return;
   GameObject* g = other->gameObject();
   if (g->CompareTag("Player") && !doubleTap) {
-    int index = TutorialKeys::IndexOf(TutorialKeys::doubleTapPick);
-    TutorialVideoManager::OnCheckTutorial.Invoke(index);
-    SaveStore::Save(TutorialKeys::doubleTapPick, true);
+    TutorialHints::Show(TutorialKeys::doubleTapPick);
     doubleTap = true;
     auto circles = gameObject()->GetComponents<CircleCollider2D>();
     if (!circles.empty()) Destroy(circles.back());

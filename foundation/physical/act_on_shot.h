@@ -1,9 +1,9 @@
 // Runs its actions with the shot when a strong enough shot hits (with a chance).
 #pragma once
+#include "foundation/damage/shot.h"
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
-#include "foundation/damage/shot.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 #pragma once
 #include <string>
 
+#include "foundation/damage/shot.h"
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
-#include "foundation/damage/shot.h"
 
 namespace game {
 

@@ -2,16 +2,16 @@
 
 #include "characters/blood_impact_behaviour.h"
 #include "characters/water_detection.h"
+#include "foundation/damage/shot.h"
 #include "foundation/physical/template_data_components.h"
 #include "foundation/pools/pool_generator.h"
 #include "platform/core/layers.h"
+#include "platform/core/scene.h"
 #include "platform/physics/target_joint2d.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_system_renderer.h"
-#include "platform/core/scene.h"
 #include "tests/characters/character_fixture.h"
 #include "tests/characters/ragdoll_fixture.h"
-#include "foundation/damage/shot.h"
 
 namespace game::test {
 namespace {

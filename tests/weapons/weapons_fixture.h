@@ -1,7 +1,6 @@
 // A small firing range over any test base: a bullet pool with a real bullet template and a gun whose
 // muzzle points along +x, in a world without gravity so shots fly straight.
 #pragma once
-#include "weapons/bullet_pool.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/physics/box_collider2d.h"
@@ -10,6 +9,7 @@
 #include "platform/physics/rigidbody2d.h"
 #include "tests/support/engine_fixture.h"
 #include "weapons/bullet.h"
+#include "weapons/bullet_pool.h"
 #include "weapons/gunshot_weapon.h"
 
 namespace game::test {

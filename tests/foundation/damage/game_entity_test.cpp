@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/damage/game_entity.h"
+#include "foundation/tutorial/tutorial_keys.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/routine.h"
@@ -11,7 +12,6 @@
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/material.h"
 #include "platform/storage/save_store.h"
-#include "services/tutorial_keys.h"
 #include "services/tutorial_video_manager.h"
 #include "tests/platform/storage/data_folder_fixture.h"
 #include "weapons/bullet.h"

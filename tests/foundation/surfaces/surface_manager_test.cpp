@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "foundation/audio/sfx_manager.h"
+#include "foundation/damage/shot.h"
 #include "foundation/pools/pool_generator.h"
 #include "foundation/surfaces/surface.h"
 #include "foundation/surfaces/surface_manager.h"
@@ -12,7 +13,6 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/render_system.h"
 #include "tests/support/engine_fixture.h"
-#include "foundation/damage/shot.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "services/tutorial_keys.h"
+#include "foundation/tutorial/tutorial_keys.h"
 
 #include <algorithm>
 
