@@ -2,7 +2,7 @@
 // world runs (the segments' colliders are off while paused).
 #include "characters/balance_hip.h"
 #include "characters/player.h"
-#include "editing/scene_objects_container.h"
+#include "foundation/registry/scene_registry.h"
 #include "foundation/utils/utils.h"
 #include "platform/input/input.h"
 
@@ -12,7 +12,7 @@ void BalanceHip::OnMouseDown() {
   Player* character = player.Get();
   if (!character || Input::touchCount() == 0) return;
   if (Utils::MouseOverUI() || Input::GetTouch(0).phase != TouchPhase::Began) return;
-  if (!SceneObjectsContainer::obj()) return;
+  if (!SceneRegistry::Current()) return;
   character->SelectFromSegment();
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editing/scene_objects_container.h"
+#include "foundation/registry/scene_registry.h"
 #include "foundation/settings/settings_keys.h"
 #include "platform/serial/type_registry.h"
 
@@ -19,7 +19,7 @@ void HealthBar::Awake() {
 }
 
 void HealthBar::OnEnable() {
-  registry_ = SceneObjectsContainer::obj();
+  registry_ = SceneRegistry::Current();
   if (registry_) registry_->OnHPBarSettingsChanged.Add(this, &HealthBar::OnHealthBarSettingsChanged);
   OnHealthBarSettingsChanged();
 }

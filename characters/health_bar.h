@@ -8,7 +8,7 @@
 
 namespace game {
 
-class SceneObjectsContainer;
+class SceneRegistry;
 
 class HealthBar : public Behaviour {
  public:
@@ -38,7 +38,7 @@ class HealthBar : public Behaviour {
 
  private:
   float maxSliderValue = 0.5f;
-  Ref<SceneObjectsContainer> registry_;
+  Ref<SceneRegistry> registry_;
 };
 
 }  // namespace game

@@ -6,8 +6,8 @@
 #include "characters/balance_hip.h"
 #include "characters/health_bar.h"
 #include "characters/player.h"
-#include "editing/scene_objects_container.h"
-#include "editing/selectable_item_player.h"
+#include "foundation/registry/scene_registry.h"
+#include "foundation/teams/team_badge.h"
 #include "foundation/audio/velocity_play_audio_player.h"
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
@@ -69,7 +69,7 @@ Routine Player::StartUp() {
   if (saved != Team::None) {
     if (SetTeamAction)
       SetTeamAction(saved, gameObject());
-    else if (auto* item = GetComponent<SelectableItemPlayer>())
+    else if (auto* item = GetComponent<TeamBadge>())
       item->OnSetTeam(saved);
   }
   if (team == Team::None) team = saved;
@@ -131,7 +131,7 @@ void Player::ExitVehicle() {
   if (auto* vehicle = seat->GetComponent<Vehicle>()) vehicle->DropPlayer(this);
   InVehicle = nullptr;
   if (gameObject()->activeInHierarchy())
-    if (SceneObjectsContainer* registry = SceneObjectsContainer::obj()) transform()->SetParent(registry->transform());
+    if (SceneRegistry* registry = SceneRegistry::Current()) transform()->SetParent(registry->transform());
   for (const Ref<BalanceHip>& hip : hips) {
     if (!hip) continue;
     hip->force = kExitForce;

@@ -26,8 +26,6 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(SceneObjectsContainer);
 
-Ref<SceneObjectsContainer> SceneObjectsContainer::_obj;
-
 namespace {
 constexpr auto kDeselectGuard = std::chrono::milliseconds(500);
 
@@ -52,18 +50,17 @@ Json DumpRegistry() {
 }  // namespace
 
 SceneObjectsContainer* SceneObjectsContainer::obj() {
-  if (!_obj.IsAlive()) _obj = FindObjectOfType<SceneObjectsContainer>(true);
-  return _obj.Get();
+  return dynamic_cast<SceneObjectsContainer*>(SceneRegistry::Current());
 }
 
 void SceneObjectsContainer::Awake() {
-  if (!_obj.IsAlive()) _obj = this;
+  SceneRegistry::Awake();
   interactiveTutorial = FindObjectOfType<InteractiveTutorial>(true);
   StateDump::AddSection("registry", &DumpRegistry);
 }
 
 void SceneObjectsContainer::OnDestroy() {
-  if (_obj.Get() == this) _obj.Reset();
+  SceneRegistry::OnDestroy();
   // The selected object may outlive the registry (scene teardown): leave its destroy hook.
   if (GameObject* selected = _selectedObject.Get())
     if (auto* item = selected->GetComponent<SelectableItem>())

@@ -1,6 +1,7 @@
 // The scene registry: parent of every spawned object, the spawn history that Undo walks back and the
 // removed stack that Redo restores from, the actual and the selected object, and the lookup of
-// physical items (bodies that can stab or be stabbed) by their transform. Reached through obj.
+// physical items (bodies that can stab or be stabbed) by their transform. Reached through obj; the
+// game's lower folders reach it as its SceneRegistry.
 //
 // Removed objects are kept inactive under a holder object outside the registry, so that saving the
 // registry's children never brings them back.
@@ -13,6 +14,7 @@
 
 #include "characters/player.h"
 #include "foundation/game_namespace.h"
+#include "foundation/registry/scene_registry.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
@@ -27,11 +29,10 @@ namespace game {
 
 class BottomLeftPanel;
 class InteractiveTutorial;
-class PhysicalItem;
 class SelectedContainer;
 
-class SceneObjectsContainer : public Behaviour {
-  ENGINE_MESSAGES(SceneObjectsContainer, Behaviour,
+class SceneObjectsContainer : public SceneRegistry {
+  ENGINE_MESSAGES(SceneObjectsContainer, SceneRegistry,
                   MessageHandler("Undo", &SceneObjectsContainer::Undo),
                   MessageHandler("Redo", &SceneObjectsContainer::Redo),
                   MessageHandler("DeleteActualObject", &SceneObjectsContainer::DeleteActualObject),
@@ -45,8 +46,6 @@ class SceneObjectsContainer : public Behaviour {
 
   // Kept by the action bar's rotate-by-one-step command.
   bool selectedHaveTwoJoints = false;
-  // Every enabled PhysicalItem by its transform; items add themselves when enabled, remove when disabled.
-  std::unordered_map<Ref<Transform>, Ref<PhysicalItem>> PhysicalObjectsInWorld;
   // Spawn history, oldest first; entries may be destroyed, readers test them.
   std::vector<Ref<GameObject>> addedObjects;
   // Removed stack, oldest first: inactive objects that Redo brings back.
@@ -63,12 +62,9 @@ class SceneObjectsContainer : public Behaviour {
   Ref<GameObject> actualObject;
   // The effect tool in hand; while it is set, world drags, panning and box selection ignore touches.
   Ref<GameObject> actualSpecialEffect;
-  // Template of the parent a newly connected vehicle group is put under.
-  Ref<GameObject> parentModel;
 
   // Raised with the new value at every set of the selected object, also with none.
   Event<GameObject*> OnSelectedObjectChanged;
-  Event<> OnHPBarSettingsChanged;
   Event<> OnLockedIconSettingsChanged;
 
   GameObject* selectedObject() const { return _selectedObject.Get(); }
@@ -128,11 +124,16 @@ class SceneObjectsContainer : public Behaviour {
     v("parentModel", parentModel);
   }
 
+  void ClearSelectionHighlights() override;
+  bool SelectCharacterFromSegment(GameObject* character, std::shared_ptr<Sprite> image) override;
+  void SelectCharacter(GameObject* character, std::shared_ptr<Sprite> image) override;
+
   void Awake() override;
   void OnDestroy() override;
 
  private:
-  static Ref<SceneObjectsContainer> _obj;
+  // Makes the character the actual and the selected object and adds it to the spawn history.
+  void MakeSelected(GameObject* character);
   // Deactivates the object and copies it under the holder; the copy goes on the removed stack.
   void RemoveWithCopy(GameObject* o);
   void ClearSelectionHighlight(GameObject* o);

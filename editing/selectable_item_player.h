@@ -2,10 +2,11 @@
 // every body segment; auto-attack is left to the character's own listener.
 #pragma once
 #include "editing/selectable_item.h"
+#include "foundation/teams/team_badge.h"
 
 namespace game {
 
-class SelectableItemPlayer : public SelectableItem {
+class SelectableItemPlayer : public SelectableItem, public TeamBadge {
  public:
   // The character on the item's object, found when the item wakes.
   Ref<Player> player;
@@ -15,7 +16,7 @@ class SelectableItemPlayer : public SelectableItem {
   // Raises OnPressAutoAttack only; the character's listener toggles its auto-attack.
   void AutoAttack() override;
   // Moves the character to the team and shows its badge; its current team again leaves the team.
-  void OnSetTeam(Player::Team team);
+  void OnSetTeam(Player::Team team) override;
   void OnDrag() override;
   void OnEndDrag() override;
   // Shows the highlight of every existing segment.

@@ -1,6 +1,6 @@
 #include "vehicles/vehicle_part_control.h"
 
-#include "editing/scene_objects_container.h"
+#include "foundation/registry/scene_registry.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/serial/templates.h"
 #include "platform/serial/type_registry.h"
@@ -52,7 +52,7 @@ void VehiclePartControl::OnConnectedThis(const std::vector<Ref<VehiclePart>>& co
   if (container) {
     transform()->SetParent(container, true);
   } else {
-    SceneObjectsContainer* registry = SceneObjectsContainer::obj();
+    SceneRegistry* registry = SceneRegistry::Current();
     if (!registry || !registry->parentModel) return;
     GameObject* made = Instantiate(registry->parentModel.Get(), registry->transform());
     made->transform()->SetPosition(part->transform()->position());

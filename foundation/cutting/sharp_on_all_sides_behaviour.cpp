@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "editing/scene_objects_container.h"
 #include "foundation/collision/ignore_collision_stack_controller.h"
+#include "foundation/registry/scene_registry.h"
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
 #include "platform/physics/physics2d.h"
@@ -14,7 +14,7 @@ namespace game {
 namespace {
 PhysicalItem* RegisteredItemOf(const Collider2D* k) {
   Rigidbody2D* body = k ? k->attachedRigidbody() : nullptr;
-  SceneObjectsContainer* registry = SceneObjectsContainer::obj();
+  SceneRegistry* registry = SceneRegistry::Current();
   if (!body || !registry) return nullptr;
   auto it = registry->PhysicalObjectsInWorld.find(Ref<Transform>(body->transform()));
   return it == registry->PhysicalObjectsInWorld.end() ? nullptr : it->second.Get();

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "editing/scene_objects_container.h"
 #include "foundation/collision/ignore_collision_stack_controller.h"
+#include "foundation/registry/scene_registry.h"
 #include "foundation/utils/utils.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -46,14 +46,14 @@ void PhysicalItem::Awake() {
 }
 
 void PhysicalItem::OnEnable() {
-  SceneObjectsContainer* registry = SceneObjectsContainer::obj();
+  SceneRegistry* registry = SceneRegistry::Current();
   if (!registry) return;
   registeredTransform_ = transform();
   registry->PhysicalObjectsInWorld.insert_or_assign(registeredTransform_, Ref<PhysicalItem>(this));
 }
 
 void PhysicalItem::OnDisable() {
-  SceneObjectsContainer* registry = SceneObjectsContainer::obj();
+  SceneRegistry* registry = SceneRegistry::Current();
   if (!registry || !registeredTransform_) return;
   auto& map = registry->PhysicalObjectsInWorld;
   auto it = map.find(registeredTransform_);
@@ -138,7 +138,7 @@ void PhysicalItem::HandleStabbing(const Collision2D& collision, const ContactPoi
   Collider2D* other = collision.collider.Get();
   Rigidbody2D* otherBody = collision.rigidbody.Get();
   if (!other || !otherBody || !Sharp || static_cast<int>(penetrations.size()) >= MaximumStabVictims) return;
-  SceneObjectsContainer* registry = SceneObjectsContainer::obj();
+  SceneRegistry* registry = SceneRegistry::Current();
   if (!registry) return;
   auto found = registry->PhysicalObjectsInWorld.find(Ref<Transform>(otherBody->transform()));
   if (found == registry->PhysicalObjectsInWorld.end()) return;
@@ -174,7 +174,7 @@ void PhysicalItem::HandleStabbing(const Collision2D& collision, const ContactPoi
 
 void PhysicalItem::CollectVictimColliders(const PhysicalItem* victim, std::vector<Collider2D*>& out) const {
   // The victim's spawned object: the registry's child that holds it, else its topmost ancestor.
-  SceneObjectsContainer* registry = SceneObjectsContainer::obj();
+  SceneRegistry* registry = SceneRegistry::Current();
   Transform* registryTransform = registry ? registry->transform() : nullptr;
   Transform* top = victim->transform();
   while (top->parent() && top->parent() != registryTransform) top = top->parent();
