@@ -13,6 +13,7 @@
 
 #include "characters/player.h"
 #include "foundation/game_namespace.h"
+#include "foundation/ui/action_bar_panel.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
@@ -39,7 +40,7 @@ namespace SliderScaler {
 class Scaler;
 }
 
-class BottomLeftPanel : public Behaviour {
+class BottomLeftPanel : public ActionBarPanel {
  public:
   // Highlighted and plain button colours.
   static constexpr Color kHighlight{1, 0.92156863f, 0.015686275f, 1};
@@ -138,7 +139,7 @@ class BottomLeftPanel : public Behaviour {
   // Chooses the button set for the object (none allowed), then UpdateUI.
   void ChangeButtons(GameObject* selectedObject);
   // Refines the set from the state of the selected item.
-  void UpdateUI();
+  void UpdateUI() override;
   // Listener of the registry's OnSelectedObjectChanged.
   void OnSelectedObjectChanged(GameObject* selectedObject);
   // The set for a selection of objects with different tags.

@@ -6,6 +6,7 @@
 #include "editing/selectable_item.h"
 #include "editing/selected_container.h"
 #include "editing/selection_box.h"
+#include "editing/vehicle_selectable_item.h"
 #include "foundation/audio/sfx_manager.h"
 #include "platform/serial/type_registry.h"
 #include "platform/tween/tween_transform.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/rect_transform.h"
 #include "vehicles/vehicle.h"
 #include "vehicles/vehicle_part.h"
-#include "vehicles/vehicle_selectable_item.h"
 
 namespace game {
 

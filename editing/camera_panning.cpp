@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "editing/drag_custom.h"
-#include "editing/map_selection.h"
 #include "editing/scene_objects_container.h"
+#include "foundation/settings/map_selection.h"
 #include "foundation/utils/utils.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"

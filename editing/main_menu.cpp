@@ -4,9 +4,9 @@
 #include <string>
 
 #include "editing/menu_widgets.h"
-#include "editing/notification_pop_up.h"
 #include "editing/size_panel.h"
 #include "editing/world_selection_button.h"
+#include "foundation/ui/notification_pop_up.h"
 #include "platform/core/game_object.h"
 #include "platform/render/sprite.h"
 #include "platform/serial/resource.h"

@@ -1,7 +1,7 @@
 #include "editing/menu_widgets.h"
 
-#include "editing/notification_pop_up.h"
 #include "foundation/localization/text_localized_ui.h"
+#include "foundation/ui/notification_pop_up.h"
 #include "platform/core/game_object.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "editing/selectable_item_player.h"
 #include "editing/selected_container.h"
 #include "editing/top_right_panel.h"
-#include "vehicles/vehicle_selectable_item.h"
+#include "editing/vehicle_selectable_item.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "editing/settings_button.h"
 
-#include "editing/notification_pop_up.h"
 #include "foundation/audio/sfx_manager.h"
+#include "foundation/ui/notification_pop_up.h"
 #include "platform/core/scene.h"
 #include "platform/serial/type_registry.h"
 #include "services/google_ads_manager.h"

@@ -3,9 +3,9 @@
 #include <exception>
 #include <string>
 
-#include "editing/map_selection.h"
-#include "editing/notification_pop_up.h"
 #include "editing/size_panel.h"
+#include "foundation/settings/map_selection.h"
+#include "foundation/ui/notification_pop_up.h"
 #include "foundation/utils/utils.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"

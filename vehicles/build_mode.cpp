@@ -1,6 +1,6 @@
 #include "vehicles/build_mode.h"
 
-#include "editing/notification_pop_up.h"
+#include "foundation/ui/notification_pop_up.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"

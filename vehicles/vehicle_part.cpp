@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editing/bottom_left_panel.h"
+#include "foundation/ui/action_bar_panel.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/physics/hinge_joint2d.h"
@@ -30,7 +30,7 @@ bool Overlap(const PartList& a, const PartList& b) {
 void VehiclePart::Awake() {
   for (Joint2D* j : GetComponents<Joint2D>()) initialJoints.emplace_back(j);
   sprite = gameObject()->GetComponentInChildren<SpriteRenderer>();
-  bottomLeftPannel = FindObjectOfType<BottomLeftPanel>(true);
+  bottomLeftPannel = FindObjectOfType<ActionBarPanel>(true);
 }
 
 void VehiclePart::OnEnable() {

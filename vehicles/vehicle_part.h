@@ -19,7 +19,7 @@ class SpriteRenderer;
 
 namespace game {
 
-class BottomLeftPanel;
+class ActionBarPanel;
 
 class VehiclePart : public Behaviour {
  public:
@@ -56,7 +56,7 @@ class VehiclePart : public Behaviour {
   // The joints the part's object carried when the part was created; they never count as connections.
   std::vector<Ref<Joint2D>> initialJoints;
   // The action bar, refreshed after group changes (found when the part is created).
-  Ref<BottomLeftPanel> bottomLeftPannel;
+  Ref<ActionBarPanel> bottomLeftPannel;
 
   // True when currentJoint is one of currentScript's initial joints.
   static bool IsInitialJoint(const Joint2D* currentJoint, const VehiclePart* currentScript);

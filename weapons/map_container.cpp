@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editing/map_selection.h"
+#include "foundation/settings/map_selection.h"
 #include "platform/serial/type_registry.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 // Pointer, look-at and follow helpers of Utils.
 #include <cmath>
 
-#include "editing/ui_manager.h"
+#include "foundation/ui/ui_manager.h"
 #include "foundation/utils/utils.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"

@@ -12,7 +12,7 @@
 #include "editing/high_light_button.h"
 #include "editing/lock_button.h"
 #include "editing/top_right_panel.h"
-#include "editing/ui_manager.h"
+#include "foundation/ui/ui_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/editing/editing_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "editing/map_selection.h"
+#include "foundation/settings/map_selection.h"
 #include "platform/serial/templates.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic_raycaster.h"

@@ -7,7 +7,7 @@
 #include "editing/items_panel_button.h"
 #include "editing/top_left_panel.h"
 #include "editing/top_right_panel.h"
-#include "editing/ui_manager.h"
+#include "foundation/ui/ui_manager.h"
 #include "platform/core/time.h"
 #include "platform/render/sprite.h"
 #include "tests/editing/hud_fixture.h"

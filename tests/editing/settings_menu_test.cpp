@@ -10,12 +10,12 @@
 #include "editing/drag_custom.h"
 #include "editing/magnifying_glass.h"
 #include "editing/menu_widgets.h"
-#include "editing/notification_pop_up.h"
 #include "editing/settings_button.h"
 #include "foundation/settings/settings_keys.h"
+#include "foundation/ui/notification_pop_up.h"
 #include "platform/core/scene.h"
-#include "services/save_system.h"
 #include "platform/ui/graphic_raycaster.h"
+#include "services/save_system.h"
 #include "tests/editing/settings_fixture.h"
 
 namespace game::test {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editing/menu_widgets.h"
-#include "editing/notification_pop_up.h"
+#include "foundation/ui/notification_pop_up.h"
 #include "platform/core/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"

@@ -1,6 +1,6 @@
 // The selection component of a ready-made vehicle: a flip at once, at most once per wall-clock second,
 // and its highlights hidden when another object is selected.
-#include "vehicles/vehicle_selectable_item.h"
+#include "editing/vehicle_selectable_item.h"
 
 #include "editing/selectable_item_player.h"
 #include "editing/selectable_item_selection.h"

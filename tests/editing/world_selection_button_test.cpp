@@ -4,9 +4,9 @@
 #include <string>
 
 #include "editing/main_menu.h"
-#include "editing/map_selection.h"
-#include "editing/notification_pop_up.h"
 #include "editing/size_panel.h"
+#include "foundation/settings/map_selection.h"
+#include "foundation/ui/notification_pop_up.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/render/sprite.h"

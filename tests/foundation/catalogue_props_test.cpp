@@ -8,7 +8,6 @@
 #include "foundation/audio/velocity_play_audio.h"
 #include "foundation/cutting/sharp_on_all_sides_behaviour.h"
 #include "foundation/damage/game_entity.h"
-#include "foundation/hitmarks/flame_hit_controll.h"
 #include "foundation/physical/destroy_pixels.h"
 #include "foundation/physical/destructible.h"
 #include "foundation/physical/sorting_layer_child.h"
@@ -24,6 +23,7 @@
 #include "platform/serial/resource.h"
 #include "tests/foundation/stabbing/stab_scene.h"
 #include "weapons/bullet.h"
+#include "weapons/flame_hit_controll.h"
 
 namespace game::test {
 namespace {

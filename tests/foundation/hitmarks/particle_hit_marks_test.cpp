@@ -2,9 +2,7 @@
 
 #include "characters/hip_collider.h"
 #include "characters/player.h"
-#include "foundation/hitmarks/flame_hit_controll.h"
 #include "foundation/hitmarks/hit_control.h"
-#include "foundation/hitmarks/hit_controll_acid.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
@@ -12,6 +10,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "tests/support/engine_fixture.h"
 #include "weapons/acid.h"
+#include "weapons/flame_hit_controll.h"
+#include "weapons/hit_controll_acid.h"
 #include "weapons/weapon.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "editing/ui_manager.h"
+#include "foundation/ui/ui_manager.h"
 
 #include "platform/core/scene.h"
 #include "platform/serial/type_registry.h"

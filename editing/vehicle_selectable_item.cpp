@@ -1,4 +1,4 @@
-#include "vehicles/vehicle_selectable_item.h"
+#include "editing/vehicle_selectable_item.h"
 
 #include "platform/core/time.h"
 #include "platform/core/transform.h"

@@ -1,4 +1,4 @@
-#include "foundation/hitmarks/hit_controll_acid.h"
+#include "weapons/hit_controll_acid.h"
 
 #include "characters/hip_collider.h"
 #include "platform/core/engine.h"

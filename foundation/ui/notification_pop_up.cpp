@@ -1,4 +1,4 @@
-#include "editing/notification_pop_up.h"
+#include "foundation/ui/notification_pop_up.h"
 
 #include <algorithm>
 #include <utility>

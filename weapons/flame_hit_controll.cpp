@@ -1,4 +1,4 @@
-#include "foundation/hitmarks/flame_hit_controll.h"
+#include "weapons/flame_hit_controll.h"
 
 #include "characters/player.h"
 #include "platform/core/random.h"

@@ -1,5 +1,5 @@
 // The toast: slide timing in unscaled time, callbacks, the setting, the progress bar and queueing.
-#include "editing/notification_pop_up.h"
+#include "foundation/ui/notification_pop_up.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "editing/map_selection.h"
+#include "foundation/settings/map_selection.h"
 
 #include <algorithm>
 
