@@ -19,6 +19,7 @@
 #include "editing/slider_scaler.h"
 #include "editing/team_panel.h"
 #include "editing/unit_selection.h"
+#include "foundation/tutorial/tutorial_progress.h"
 #include "platform/app/state_dump.h"
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
@@ -32,7 +33,6 @@
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/horizontal_or_vertical_layout_group.h"
 #include "platform/ui/layout_element.h"
-#include "services/interactive_tutorial.h"
 
 namespace game {
 
@@ -316,7 +316,7 @@ void BuildSelectionLayer(Canvas* canvas, B* bar, SceneObjectsContainer* registry
   out.unitSelection = g->AddComponent<UnitSelection>();
   out.unitSelection->selectionCanvas = layer->gameObject();
   out.unitSelection->selectionBoxRect = box;
-  out.unitSelection->interactiveTutorial = FindObjectOfType<InteractiveTutorial>(true);
+  out.unitSelection->interactiveTutorial = FindObjectOfType<TutorialProgress>(true);
   if (registry) {
     out.selectionBox->sceneObjectsContainer = registry;
     out.selectionBox->_selectedContainer = registry->selectedContainer;

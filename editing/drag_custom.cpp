@@ -14,6 +14,7 @@
 #include "foundation/settings/settings_keys.h"
 #include "foundation/tutorial/tutorial_hints.h"
 #include "foundation/tutorial/tutorial_keys.h"
+#include "foundation/tutorial/tutorial_progress.h"
 #include "foundation/utils/utils.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/core/engine.h"
@@ -28,7 +29,6 @@
 #include "platform/services/crash_reporter.h"
 #include "platform/storage/save_store.h"
 #include "platform/ui/canvas_scaler.h"
-#include "services/interactive_tutorial.h"
 #include "vehicles/block_entity.h"
 #include "vehicles/part_vehicle.h"
 #include "vehicles/vehicle_part.h"
@@ -83,7 +83,7 @@ void DragCustom::Awake() {
 void DragCustom::Start() {
   if (!selectedContainer) selectedContainer = FindObjectOfType<SelectedContainer>(true);
   if (!sceneObjectsContainer) sceneObjectsContainer = SceneObjectsContainer::obj();
-  if (!interactiveTutorial) interactiveTutorial = FindObjectOfType<InteractiveTutorial>(true);
+  if (!interactiveTutorial) interactiveTutorial = FindObjectOfType<TutorialProgress>(true);
   // At start rather than wake: the settings menu is built after the camera in the sandbox scene.
   if (!pauseMenu) pauseMenu = FindObjectOfType<PauseMenu>(true);
   if (PauseMenu* menu = pauseMenu.Get()) {

@@ -19,7 +19,7 @@
 
 namespace game {
 
-class InteractiveTutorial;
+class TutorialProgress;
 class SceneObjectsContainer;
 class PauseMenu;
 class SelectedContainer;
@@ -66,7 +66,7 @@ class DragCustom : public Behaviour {
   bool isRotating = false;
   // Layers that a press ignores.
   uint32_t ignoreLayers = 0;
-  Ref<InteractiveTutorial> interactiveTutorial;
+  Ref<TutorialProgress> interactiveTutorial;
 
   // The pulling force for a held body by its kind.
   static float MaxForceFor(const Rigidbody2D* body);

@@ -7,13 +7,13 @@
 #include "editing/drag_n_drop_scroll_view.h"
 #include "editing/top_right_panel.h"
 #include "foundation/audio/sfx_manager.h"
+#include "foundation/tutorial/tutorial_progress.h"
 #include "foundation/ui/ui_manager.h"
 #include "platform/core/scene.h"
 #include "platform/serial/type_registry.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
-#include "services/interactive_tutorial.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ void DragNDropButton::Start() {
   scrollState_->Start(this);
   if (DragNDropObject* preview = objectPreview.Get()) objectName = preview->DisplayName();
   // Not a scene search: every catalogue button starts, so a search each would make loading quadratic.
-  interactiveTutorial = InteractiveTutorial::Current();
+  interactiveTutorial = TutorialProgress::Current();
 }
 
 void DragNDropButton::Select() {

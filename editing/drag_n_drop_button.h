@@ -17,7 +17,7 @@ class DragNDropItem;
 class DragNDropObject;
 class DragNDropPreviewItem;
 class DragNDropScrollView;
-class InteractiveTutorial;
+class TutorialProgress;
 
 class DragNDropButton : public Behaviour,
                         public IBeginDragHandler,
@@ -38,7 +38,7 @@ class DragNDropButton : public Behaviour,
   bool isBuildMode = false;
   Vec2 dragStartPosition;
   std::string objectName;
-  Ref<InteractiveTutorial> interactiveTutorial;
+  Ref<TutorialProgress> interactiveTutorial;
 
   DragNDropPreviewItem* previewState() const { return previewState_.get(); }
   DragNDropScrollView* scrollState() const { return scrollState_.get(); }

@@ -4,24 +4,24 @@
 
 #include "characters/balance_hip.h"
 #include "characters/player.h"
+#include "editing/interstitial_ads.h"
 #include "editing/name_banner.h"
 #include "editing/scene_objects_container.h"
+#include "foundation/tutorial/tutorial_progress.h"
 #include "foundation/utils/utils.h"
+#include "platform/core/engine.h"
 #include "platform/core/layers.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
-#include "platform/core/engine.h"
 #include "platform/physics/collider2d.h"
-#include "platform/physics/rigidbody2d.h"
 #include "platform/physics/physics2d.h"
+#include "platform/physics/rigidbody2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/serial/templates.h"
 #include "platform/serial/type_registry.h"
-#include "services/google_ads_manager.h"
-#include "services/interactive_tutorial.h"
 #include "vehicles/block_entity.h"
 #include "vehicles/vehicle.h"
 
@@ -63,7 +63,7 @@ void DragNDropObject::Start() {
     if (auto* sprite = child->gameObject()->GetComponent<SpriteRenderer>())
       sprite->color = Color{1, 1, 1, previewTransparency};
   if (NameBanner* banner = nameBanner.Get()) banner->PlayForward();
-  interactiveTutorial = FindObjectOfType<InteractiveTutorial>(true);
+  interactiveTutorial = FindObjectOfType<TutorialProgress>(true);
 }
 
 void DragNDropObject::OnDestroy() {
@@ -143,9 +143,9 @@ GameObject* DragNDropObject::Activate() {
     registry->actualObject = created;
     PlayPlacementSound();
     created->transform()->SetPosition({p.x, y, p.z});
-    InteractiveTutorial* tutorial = interactiveTutorial ? interactiveTutorial.Get() : FindObjectOfType<InteractiveTutorial>(true);
+    TutorialProgress* tutorial = interactiveTutorial ? interactiveTutorial.Get() : FindObjectOfType<TutorialProgress>(true);
     if (tutorial) {
-      if (!tutorial->IsTutorialInProgress()) GoogleAdsManager::ShowInterstitialObjectPlacement();
+      if (!tutorial->IsTutorialInProgress()) InterstitialAds::ShowInterstitialObjectPlacement();
       OnObjectSpawn.Invoke(created);
     }
   }

@@ -16,7 +16,7 @@
 
 namespace game {
 
-class InteractiveTutorial;
+class TutorialProgress;
 class NameBanner;
 class SceneObjectsContainer;
 
@@ -35,7 +35,7 @@ class DragNDropObject : public Behaviour {
   Ref<AudioSource> audioSource;
   // One is chosen at random.
   std::vector<std::shared_ptr<AudioClip>> placementSound;
-  Ref<InteractiveTutorial> interactiveTutorial;
+  Ref<TutorialProgress> interactiveTutorial;
 
   // Raised with each item created by Activate, after it was placed and registered.
   static inline Event<GameObject*> OnObjectSpawn;

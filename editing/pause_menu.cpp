@@ -4,6 +4,7 @@
 #include "editing/settings_rows.h"
 #include "foundation/audio/sfx_manager.h"
 #include "foundation/localization/localization_system.h"
+#include "foundation/settings/auto_save_setting.h"
 #include "platform/core/log.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene.h"
@@ -12,7 +13,6 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/save_store.h"
 #include "platform/tween/tween_ui.h"
-#include "services/save_system.h"
 
 namespace game {
 
@@ -134,7 +134,7 @@ void PauseMenu::ChangeShowLockedIcons() { FlipSwitch(lockedSlider.Get(), true); 
 void PauseMenu::ChangeMusicSliderValue() { FlipSwitch(musicSlider.Get(), false); }
 
 void PauseMenu::ChangeAutoSaveSliderValue() {
-  if (!SaveSystem::ChangeAutoSave.Empty()) SaveSystem::ChangeAutoSave.Invoke();
+  if (!AutoSaveSetting::OnChanged.Empty()) AutoSaveSetting::OnChanged.Invoke();
 }
 
 void PauseMenu::ColorToggleHandle(Slider* slider, bool isOn) {

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "editing/bottom_left_panel.h"
+#include "editing/interstitial_ads.h"
 #include "editing/selectable_item.h"
 #include "editing/selectable_item_player.h"
 #include "editing/selected_container.h"
 #include "foundation/audio/sfx_manager.h"
 #include "foundation/audio/vibration_manager.h"
 #include "foundation/settings/settings_keys.h"
+#include "foundation/tutorial/tutorial_progress.h"
 #include "platform/app/state_dump.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -17,8 +19,6 @@
 #include "platform/serial/templates.h"
 #include "platform/serial/type_registry.h"
 #include "platform/storage/save_store.h"
-#include "services/google_ads_manager.h"
-#include "services/interactive_tutorial.h"
 #include "vehicles/vehicle_part.h"
 #include "weapons/water_pool.h"
 
@@ -55,7 +55,7 @@ SceneObjectsContainer* SceneObjectsContainer::obj() {
 
 void SceneObjectsContainer::Awake() {
   SceneRegistry::Awake();
-  interactiveTutorial = FindObjectOfType<InteractiveTutorial>(true);
+  interactiveTutorial = FindObjectOfType<TutorialProgress>(true);
   StateDump::AddSection("registry", &DumpRegistry);
 }
 
@@ -241,7 +241,7 @@ void SceneObjectsContainer::ClearAll() {
     return;
   }
   Ref<SceneObjectsContainer> self = this;
-  GoogleAdsManager::ShowInterstitial([self] {
+  InterstitialAds::ShowInterstitial([self] {
     if (self) self->ClearObjects();
   });
   ClearLiquids();

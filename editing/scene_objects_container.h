@@ -28,7 +28,7 @@ class Rigidbody2D;
 namespace game {
 
 class BottomLeftPanel;
-class InteractiveTutorial;
+class TutorialProgress;
 class SelectedContainer;
 
 class SceneObjectsContainer : public SceneRegistry {
@@ -57,7 +57,7 @@ class SceneObjectsContainer : public SceneRegistry {
   uint32_t ignoreDuplicateLayers = 0;
   // Before this moment TryDeselect does nothing (wall clock).
   Clock::time_point lastSelectedTime{};
-  Ref<InteractiveTutorial> interactiveTutorial;
+  Ref<TutorialProgress> interactiveTutorial;
   // The target of the action bar's single-object commands.
   Ref<GameObject> actualObject;
   // The effect tool in hand; while it is set, world drags, panning and box selection ignore touches.

@@ -1,10 +1,10 @@
 #include "editing/settings_button.h"
 
+#include "editing/interstitial_ads.h"
 #include "foundation/audio/sfx_manager.h"
 #include "foundation/ui/notification_pop_up.h"
 #include "platform/core/scene.h"
 #include "platform/serial/type_registry.h"
-#include "services/google_ads_manager.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ ENGINE_REGISTER_COMPONENT(PlatformButtonManager);
 
 void SettingsBUtton::ExitToMainMenu() {
   if (SFXManager* sfx = SFXManager::Current()) sfx->ButtonClick();
-  GoogleAdsManager::ShowInterstitial([] {
+  InterstitialAds::ShowInterstitial([] {
     NotificationPopUp* toast = NotificationPopUp::Find();
     if (!toast) return;
     toast->ShowNotification("Loading...", -1, [] { SceneManager::LoadScene(kMainMenuScene); });
@@ -22,7 +22,7 @@ void SettingsBUtton::ExitToMainMenu() {
 
 void SettingsBUtton::ClosePanel(GameObject* panel) {
   Ref<GameObject> target(panel);
-  GoogleAdsManager::ShowInterstitial([target] {
+  InterstitialAds::ShowInterstitial([target] {
     if (GameObject* g = target.Get()) g->SetActive(false);
   });
 }

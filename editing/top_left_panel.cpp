@@ -8,7 +8,6 @@
 #include "platform/core/time.h"
 #include "platform/serial/type_registry.h"
 #include "platform/ui/rect_transform.h"
-#include "services/coins_market.h"
 #include "vehicles/build_mode.h"
 #include "vehicles/menu_controller_build_vehicle.h"
 
@@ -88,7 +87,7 @@ void TopLeftPanel::Check() {
 }
 
 void TopLeftPanel::OpenCoinsPanel() {
-  if (CoinsMarket* market = CoinsMarket::Current) market->OpenPanel();
+  if (!OnOpenCoinsPanel.Empty()) OnOpenCoinsPanel.Invoke();
   if (UIManager* ui = UIManager::Instace()) ui->ButtonClicked(pauseButton ? pauseButton->gameObject() : nullptr);
 }
 

@@ -33,6 +33,8 @@ class TopLeftPanel : public Behaviour {
   // Raised by Pause when the game is paused or resumed.
   static inline Event<> OnPauseEnable;
   static inline Event<> OnPauseDisable;
+  // Raised by OpenCoinsPanel; the scene's coins market opens.
+  static inline Event<> OnOpenCoinsPanel;
 
   // Toggles pause (refused in build mode with the cannot-pause notice).
   void Pause();

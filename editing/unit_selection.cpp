@@ -6,12 +6,12 @@
 #include "editing/scene_objects_container.h"
 #include "editing/selected_container.h"
 #include "editing/selection_box.h"
+#include "foundation/tutorial/tutorial_progress.h"
 #include "foundation/utils/utils.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics2d.h"
 #include "platform/serial/type_registry.h"
-#include "services/interactive_tutorial.h"
 
 namespace game {
 

@@ -13,13 +13,13 @@
 
 namespace game {
 
-class InteractiveTutorial;
+class TutorialProgress;
 class SceneObjectsContainer;
 class SelectionBox;
 
 class UnitSelection : public Behaviour {
  public:
-  Ref<InteractiveTutorial> interactiveTutorial;
+  Ref<TutorialProgress> interactiveTutorial;
   Ref<SceneObjectsContainer> sceneObjectsContainer;
   // The layer that holds the box; shown while a box is open.
   Ref<GameObject> selectionCanvas;

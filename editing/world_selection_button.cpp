@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "editing/interstitial_ads.h"
 #include "editing/size_panel.h"
 #include "foundation/settings/map_selection.h"
 #include "foundation/ui/notification_pop_up.h"
@@ -12,7 +13,6 @@
 #include "platform/serial/type_registry.h"
 #include "platform/services/crash_reporter.h"
 #include "platform/ui/button.h"
-#include "services/google_ads_manager.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ void WorldSelectionButton::LoadWorld() {
 }
 
 void WorldSelectionButton::OnClick() {
-  GoogleAdsManager::ShowInterstitial([this] {
+  InterstitialAds::ShowInterstitial([this] {
     if (NotificationPopUp* toast = notification.Get())
       toast->ShowNotification("Loading...", -1, [this] { OpenSandbox(); });
     else

@@ -1,5 +1,6 @@
 #include "services/coins_market.h"
 
+#include "editing/top_left_panel.h"
 #include "platform/serial/type_registry.h"
 
 namespace game {
@@ -9,9 +10,13 @@ void CoinsMarket::OpenPanel() {
   open_ = true;
 }
 
-void CoinsMarket::Awake() { Current = this; }
+void CoinsMarket::Awake() {
+  Current = this;
+  TopLeftPanel::OnOpenCoinsPanel.Add(this, &CoinsMarket::OpenPanel);
+}
 
 void CoinsMarket::OnDestroy() {
+  TopLeftPanel::OnOpenCoinsPanel.Remove(this, &CoinsMarket::OpenPanel);
   if (Current == this) Current = nullptr;
 }
 

@@ -1,5 +1,5 @@
-// GoogleAdsManager: the advertising facade. No interstitial is shown to the user of this build, so the
-// flows routed through it continue at once.
+// GoogleAdsManager: the advertising facade, installed as the HUD's InterstitialAds. No interstitial is
+// shown to the user of this build, so the flows routed through it continue at once.
 #pragma once
 #include <functional>
 

@@ -6,6 +6,4 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(InteractiveTutorial);
 
-Ref<InteractiveTutorial> InteractiveTutorial::current_;
-
 }  // namespace game

@@ -2,34 +2,24 @@
 // it is in progress.
 #pragma once
 #include "foundation/game_namespace.h"
-#include "platform/core/component.h"
-#include "platform/core/ref.h"
+#include "foundation/tutorial/tutorial_progress.h"
 
 namespace game {
 
 enum class TutorialState { Paused = 0, InProgress = 1 };
 
-class InteractiveTutorial : public Behaviour {
+class InteractiveTutorial : public TutorialProgress {
  public:
   TutorialState currentState = TutorialState::Paused;
 
-  bool IsTutorialInProgress() const { return currentState == TutorialState::InProgress; }
-  // The scene's tutorial once it woke, or nullptr: a lookup that does not search the scene, for the
-  // many catalogue buttons that each need it.
-  static InteractiveTutorial* Current() { return current_.Get(); }
-
-  void Awake() override { current_ = this; }
-  void OnDestroy() override {
-    if (current_.Get() == this) current_.Reset();
-  }
+  bool IsTutorialInProgress() const override { return currentState == TutorialState::InProgress; }
+  // The scene's tutorial once it woke, or nullptr.
+  static InteractiveTutorial* Current() { return dynamic_cast<InteractiveTutorial*>(TutorialProgress::Current()); }
 
   template <class V>
   void Visit(V& v) {
     v("currentState", currentState);
   }
-
- private:
-  static Ref<InteractiveTutorial> current_;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // their own issue.
 #pragma once
 #include "foundation/game_namespace.h"
+#include "foundation/settings/auto_save_setting.h"
 #include "platform/core/event.h"
 
 namespace game {
@@ -10,8 +11,8 @@ namespace game {
 class SaveSystem {
  public:
   // The autosave switch: raised after the setting "AutoSave" changed (listeners
-  // re-read it).
-  static inline Event<> ChangeAutoSave;
+  // re-read it). The settings menu raises it as AutoSaveSetting::OnChanged.
+  static inline Event<>& ChangeAutoSave = AutoSaveSetting::OnChanged;
 };
 
 }  // namespace game

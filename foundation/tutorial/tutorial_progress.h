@@ -1,0 +1,28 @@
+// TutorialProgress: the interactive tutorial as the rest of the game reads it (the services' tutorial
+// is one). Dragging scene objects, box selection, clearing with an advert and the placement advert
+// wait while it is in progress.
+#pragma once
+#include "foundation/game_namespace.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+namespace game {
+
+class TutorialProgress : public Behaviour {
+ public:
+  virtual bool IsTutorialInProgress() const = 0;
+
+  // The scene's tutorial once it woke, or nullptr: a lookup that does not search the scene, for the
+  // many catalogue buttons that each need it.
+  static TutorialProgress* Current() { return current_.Get(); }
+
+  void Awake() override { current_ = this; }
+  void OnDestroy() override {
+    if (current_.Get() == this) current_.Reset();
+  }
+
+ private:
+  static inline Ref<TutorialProgress> current_;
+};
+
+}  // namespace game
