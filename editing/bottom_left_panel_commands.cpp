@@ -6,6 +6,7 @@
 #include "editing/scene_objects_container.h"
 #include "editing/selectable_item.h"
 #include "editing/selected_container.h"
+#include "editing/utils_duplicate.h"
 #include "foundation/audio/sfx_manager.h"
 #include "foundation/ui/ui_manager.h"
 #include "foundation/utils/utils.h"
@@ -270,7 +271,7 @@ void BottomLeftPanel::DuplicateButton() {
   auto* part = go ? go->GetComponent<VehiclePart>() : nullptr;
   if (part && !part->otherObject.empty())
     if (GameObject* group = VehicleParent::WholeGroupOf(go)) original = group;
-  Utils::DuplicateGameObject(original, nullptr, registry->ignoreDuplicateLayers);
+  UtilsDuplicate::DuplicateGameObject(original, nullptr, registry->ignoreDuplicateLayers);
 }
 
 void BottomLeftPanel::FlipButton() {

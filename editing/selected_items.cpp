@@ -11,6 +11,7 @@
 #include "editing/scene_objects_container.h"
 #include "editing/selectable_item.h"
 #include "editing/selected_container.h"
+#include "editing/utils_duplicate.h"
 #include "foundation/utils/utils.h"
 #include "platform/physics/rigidbody2d.h"
 
@@ -149,7 +150,7 @@ void SelectedItems::DuplicateObjects() {
   for (const Ref<SelectableItem>& item : c->selectedObjects) items.push_back(item.Get());
   SceneObjectsContainer* registry =
       c->sceneObjectsContainer ? c->sceneObjectsContainer.Get() : SceneObjectsContainer::obj();
-  Utils::DuplicateMultipleObjects(items, registry ? registry->ignoreDuplicateLayers : 0);
+  UtilsDuplicate::DuplicateMultipleObjects(items, registry ? registry->ignoreDuplicateLayers : 0);
 }
 
 void SelectedItems::Drag() {

@@ -17,8 +17,6 @@ class EventSystem;
 
 namespace game {
 
-class SelectableItem;
-
 class Utils {
  public:
   // (upper2 − lower2) × (value − lower1) / (upper1 − lower1) + lower2, unclamped.
@@ -46,14 +44,7 @@ class Utils {
 
   // Bounds of the renderers of the object and its active children, without particles and lines.
   static Bounds GetGameObjectBounds(const GameObject* go);
-  // The nearest free place beside the object on the horizontal line through the bounds' centre, inside
-  // the map's x range; the object's own position when there is none.
-  static Vec3 GetClosestPoint(const GameObject* go, const Bounds& bounds, uint32_t layersToIgnore);
-  // Copies the object to the nearest free place (one unit higher); the callback gets the copy or nullptr.
-  static void DuplicateGameObject(GameObject* go, const std::function<void(GameObject*)>& callback,
-                                  uint32_t layersToIgnore);
-  // Copies the items as one group through a temporary parent.
-  static void DuplicateMultipleObjects(const std::vector<SelectableItem*>& objects, uint32_t layersToIgnore);
+  // (GetClosestPoint, DuplicateGameObject and DuplicateMultipleObjects are the editor's: UtilsDuplicate.)
 
   // Writes the text to the crash reporter's log.
   static void CrashLog(std::string_view text);

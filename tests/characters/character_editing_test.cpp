@@ -8,10 +8,11 @@
 #include "editing/scaler.h"
 #include "editing/selectable_item_player.h"
 #include "editing/selection_box.h"
+#include "editing/utils_duplicate.h"
 #include "foundation/utils/utils.h"
 #include "platform/render/camera.h"
-#include "weapons/map_container.h"
 #include "tests/characters/ragdoll_fixture.h"
+#include "weapons/map_container.h"
 
 namespace game::test {
 namespace {
@@ -174,7 +175,7 @@ TEST_F(CharacterEditingTest, FlipScaleAndDuplicateActWhereTheBodyIs) {
   }
   GameObject* copy = nullptr;
   const uint32_t ground = 1u << 0;  // the ground's layer is no obstacle to a free place
-  Utils::DuplicateGameObject(p->gameObject(), [&copy](GameObject* c) { copy = c; }, ground);
+  UtilsDuplicate::DuplicateGameObject(p->gameObject(), [&copy](GameObject* c) { copy = c; }, ground);
   Frames(2);
   ASSERT_NE(copy, nullptr);
   Vec2 copied = Pelvis(copy->GetComponent<Player>());

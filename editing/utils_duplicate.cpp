@@ -1,21 +1,18 @@
-// Bounds and duplicate placement helpers of Utils.
+// The duplicate helpers: a copy of an object, or of a group of selected items, beside the original.
 #include <limits>
 
 #include "characters/balance_hip.h"
 #include "characters/hip_collider.h"
 #include "characters/player.h"
 #include "editing/selectable_item.h"
+#include "editing/utils_duplicate.h"
 #include "foundation/utils/utils.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics2d.h"
-#include "platform/render/line_renderer.h"
-#include "platform/render/particle_system.h"
-#include "platform/render/renderer.h"
 #include "platform/serial/templates.h"
-#include "platform/services/crash_reporter.h"
 #include "weapons/map_container.h"
 
 namespace game {
@@ -33,18 +30,7 @@ void HideSegmentHighlights(const Player* player) {
 }
 }  // namespace
 
-Bounds Utils::GetGameObjectBounds(const GameObject* go) {
-  if (!go) return {};
-  std::vector<Renderer*> renderers = go->GetComponentsInChildren<Renderer>();
-  std::erase_if(renderers, [](Renderer* r) { return r->GetComponent<ParticleSystem>() != nullptr; });
-  std::erase_if(renderers, [](Renderer* r) { return r->GetComponent<LineRenderer>() != nullptr; });
-  if (renderers.empty()) return {};
-  Bounds b = renderers.front()->bounds();
-  for (size_t i = 1; i < renderers.size(); ++i) b.Encapsulate(renderers[i]->bounds());
-  return b;
-}
-
-Vec3 Utils::GetClosestPoint(const GameObject* go, const Bounds& bounds, uint32_t layersToIgnore) {
+Vec3 UtilsDuplicate::GetClosestPoint(const GameObject* go, const Bounds& bounds, uint32_t layersToIgnore) {
   float w = bounds.extents.x * 2;
   Vec2 c = bounds.center;
   Bounds scene;
@@ -68,13 +54,13 @@ Vec3 Utils::GetClosestPoint(const GameObject* go, const Bounds& bounds, uint32_t
   return best;
 }
 
-void Utils::DuplicateGameObject(GameObject* go, const std::function<void(GameObject*)>& callback,
+void UtilsDuplicate::DuplicateGameObject(GameObject* go, const std::function<void(GameObject*)>& callback,
                                 uint32_t layersToIgnore) {
   if (!go) {
     if (callback) callback(nullptr);
     return;
   }
-  Bounds bounds = GetGameObjectBounds(go);
+  Bounds bounds = Utils::GetGameObjectBounds(go);
   Vec3 p = GetClosestPoint(go, bounds, layersToIgnore);
   Vec3 own = go->transform()->position();
   Vec2 d{p.x - own.x, p.y - own.y};
@@ -90,7 +76,7 @@ void Utils::DuplicateGameObject(GameObject* go, const std::function<void(GameObj
   if (callback) callback(copy);
 }
 
-void Utils::DuplicateMultipleObjects(const std::vector<SelectableItem*>& objects, uint32_t layersToIgnore) {
+void UtilsDuplicate::DuplicateMultipleObjects(const std::vector<SelectableItem*>& objects, uint32_t layersToIgnore) {
   if (objects.empty()) return;
   auto* temp = new GameObject("Temp-parent");
   Vec3 sum;
@@ -115,7 +101,5 @@ void Utils::DuplicateMultipleObjects(const std::vector<SelectableItem*>& objects
     Destroy(temp);
   }, layersToIgnore);
 }
-
-void Utils::CrashLog(std::string_view text) { CrashReporter::Log(text); }
 
 }  // namespace game
