@@ -72,7 +72,7 @@ class CheckLayersTest(unittest.TestCase):
             ("weapons/planted.cpp", '#include "vehicles/vehicle.h"'),
             ("app/planted.cpp", '#include "services/save_system.h"'),
             ("foundation/planted.cpp", '#include <box2d/box2d.h>'),
-            ("foundation/planted.cpp", '// #include "editing/ui_manager.h"'),
+            ("foundation/planted.cpp", '// #include "editing/scene_objects_container.h"'),
         ]
         for relative, line in cases:
             with self.subTest(line), TreeCopy() as tree:
@@ -80,14 +80,14 @@ class CheckLayersTest(unittest.TestCase):
                 self.assertEqual(run_check(tree.root).returncode, 0, line)
 
     def test_allowlist_entries(self):
-        planted = ("foundation/planted.cpp", '#include "editing/ui_manager.h"')
+        planted = ("foundation/planted.cpp", '#include "editing/scene_objects_container.h"')
         cases = [
             # (allowlist line, plant the include, expected exit code)
-            ("foundation/planted.cpp: editing/ui_manager.h  # reason", True, 0),
-            ("foundation/planted.cpp: editing/ui_manager.h", True, 1),  # no reason
+            ("foundation/planted.cpp: editing/scene_objects_container.h  # reason", True, 0),
+            ("foundation/planted.cpp: editing/scene_objects_container.h", True, 1),  # no reason
             ("foundation/planted.cpp: editing/other.h  # reason", True, 1),  # another header
-            ("foundation/planted.cpp: editing/ui_manager.h  # reason", False, 1),  # stale entry
-            ("foundation/planted.cpp editing/ui_manager.h  # reason", True, 1),  # malformed
+            ("foundation/planted.cpp: editing/scene_objects_container.h  # reason", False, 1),  # stale entry
+            ("foundation/planted.cpp editing/scene_objects_container.h  # reason", True, 1),  # malformed
         ]
         for entry, plant, code in cases:
             with self.subTest(entry=entry, plant=plant), TreeCopy() as tree:
