@@ -1,7 +1,9 @@
-// A small firing range over any test base: a bullet pool with a real bullet template and a gun whose
-// muzzle points along +x, in a world without gravity so shots fly straight.
+// A small firing range over any test base: a bullet pool with a real bullet template, a tracer pool and
+// a gun whose muzzle points along +x, in a world without gravity so shots fly straight.
 #pragma once
 #include "foundation/pools/bullet_pool.h"
+#include "foundation/pools/bullet_tracer_pool.h"
+#include "platform/render/line_renderer.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/physics/box_collider2d.h"
@@ -28,6 +30,11 @@ class FiringRange : public Base {
     auto* pool = (new GameObject("BulletPool"))->AddComponent<BulletPool>();
     pool->prefab = bulletTemplate;
     bulletTemplate_ = bulletTemplate;
+    auto* tracerTemplate = new GameObject("tracer");
+    tracerTemplate->AddComponent<LineRenderer>()->useWorldSpace = false;
+    tracerTemplate->SetActive(false);
+    tracers_ = (new GameObject("BulletTracerPool"))->AddComponent<BulletTracerPool>();
+    tracers_->Prefab = tracerTemplate;
   }
   void TearDown() override {
     Physics2D::SetGravity({0, -9.81f});
@@ -62,6 +69,7 @@ class FiringRange : public Base {
   static void Seconds(float s) { Base::Frames(static_cast<int>(s / 0.02f + 0.5f)); }
 
   Ref<GameObject> bulletTemplate_;
+  Ref<BulletTracerPool> tracers_;
 };
 
 using FiringRangeTest = FiringRange<EngineTest>;
