@@ -26,6 +26,8 @@ class FiringRange : public Base {
     bulletTemplate->AddComponent<Rigidbody2D>();
     bulletTemplate->AddComponent<CircleCollider2D>()->SetRadius(0.05f);
     bulletTemplate->AddComponent<Bullet>();
+    bulletTemplate->layer = kBulletLayer;  // bullets pass through each other, as the layer table has it
+    Physics2D::IgnoreLayerCollision(kBulletLayer, kBulletLayer);
     bulletTemplate->SetActive(false);
     auto* pool = (new GameObject("BulletPool"))->AddComponent<BulletPool>();
     pool->prefab = bulletTemplate;
@@ -38,6 +40,7 @@ class FiringRange : public Base {
   }
   void TearDown() override {
     Physics2D::SetGravity({0, -9.81f});
+    Physics2D::IgnoreLayerCollision(kBulletLayer, kBulletLayer, false);
     Base::TearDown();
   }
 
@@ -68,6 +71,7 @@ class FiringRange : public Base {
   static std::vector<Bullet*> Flying() { return FindObjectsOfType<Bullet>(); }
   static void Seconds(float s) { Base::Frames(static_cast<int>(s / 0.02f + 0.5f)); }
 
+  static constexpr int kBulletLayer = 10;
   Ref<GameObject> bulletTemplate_;
   Ref<BulletTracerPool> tracers_;
 };
