@@ -44,8 +44,10 @@ void LaserRifleWeapon::CustomFire(float) {
 }
 
 void LaserRifleWeapon::Activate() {
-  // The pass-through list belongs to this activation: what was handed over, and the holder's body.
+  // The pass-through list belongs to this activation: the rifle itself, what was handed over, and the
+  // holder's body.
   passThrough_.assign(ignoreCollision->begin(), ignoreCollision->end());
+  for (Collider2D* own : GetComponentsInChildren<Collider2D>(true)) passThrough_.emplace_back(own);
   if (game::Player* holder = Player.Get(); holder && SaveStore::Load(SettingsKeys::CanHoortMe) == 1.f)
     for (const Ref<BalanceHip>& hip : holder->hips)
       if (BalanceHip* segment = hip.Get())
