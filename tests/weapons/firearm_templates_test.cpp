@@ -7,6 +7,7 @@
 #include "platform/core/layers.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider2d.h"
+#include "platform/render/render_system.h"
 #include "platform/serial/resource.h"
 #include "platform/serial/templates.h"
 #include "tests/support/engine_fixture.h"
@@ -30,6 +31,7 @@ class FirearmTemplate : public EngineTest, public ::testing::WithParamInterface<
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    RenderSystem::Start();  // particles simulate in the render phase
     AddFoundationServices();
     auto* ground = new GameObject("Ground");
     ground->transform()->SetPosition({0, -1});
@@ -90,7 +92,9 @@ TEST_P(FirearmTemplate, CarriesItsPartsAndFiresFromTheActiveButton) {
       EXPECT_TRUE(static_cast<LaserRifleWeapon*>(gun)->BeamOn());
       break;
     case Fires::Flames:
+      Frames(10);
       EXPECT_TRUE(static_cast<FlameThrowerGun*>(gun)->flameParticles->isEmitting());
+      EXPECT_GT(static_cast<FlameThrowerGun*>(gun)->flameParticles->particleCount(), 5);
       break;
   }
 }
