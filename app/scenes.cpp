@@ -12,6 +12,7 @@
 #include "editing/sandbox_world.h"
 #include "editing/settings_hud.h"
 #include "foundation/foundation_services.h"
+#include "weapons/weapon_services.h"
 #include "foundation/localization/init_language.h"
 #include "foundation/ui/notification_pop_up.h"
 #include "platform/core/game_object.h"
@@ -46,6 +47,7 @@ void RegisterScenes() {
   SceneManager::Register(1, "MainMenu", [] { BuildMainMenu(); });
   SceneManager::Register(2, "Game", [] {
     AddFoundationServices();
+    AddWeaponServices();
     SceneObjectsContainer* registry = BuildSandboxEditing(BuildSandboxWorld());
     SandboxHud hud = BuildSandboxHud();
     if (hud.canvas) {

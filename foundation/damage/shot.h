@@ -11,10 +11,12 @@ namespace game {
 class Projectile;
 
 struct Shot {
-  Vec2 normal;  // hit normal
+  Vec2 normal;  // the reverse of the bullet's direction (not normalised)
   Vec2 point;   // world hit point
   float damage = 0;
   Ref<Projectile> cartridge;  // the projectile that carried the shot; may be missing
+  bool CanCrush = true;
+  bool triggersExplosiveOverride = false;
 };
 
 // Sent to the object struck, with a Shot.
