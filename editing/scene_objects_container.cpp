@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editing/bottom_left_panel.h"
+#include "editing/holding_hooks.h"
 #include "editing/selectable_item.h"
 #include "editing/selectable_item_player.h"
 #include "editing/selected_container.h"
@@ -60,10 +61,12 @@ void SceneObjectsContainer::Awake() {
   if (!_obj.IsAlive()) _obj = this;
   interactiveTutorial = FindObjectOfType<InteractiveTutorial>(true);
   StateDump::AddSection("registry", &DumpRegistry);
+  HoldingHooks::Install(this);
 }
 
 void SceneObjectsContainer::OnDestroy() {
   if (_obj.Get() == this) _obj.Reset();
+  HoldingHooks::Remove(this);
   // The selected object may outlive the registry (scene teardown): leave its destroy hook.
   if (GameObject* selected = _selectedObject.Get())
     if (auto* item = selected->GetComponent<SelectableItem>())
