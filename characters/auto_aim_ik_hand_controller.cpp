@@ -22,6 +22,17 @@ Vec3 Toward(Vec3 from, Vec2 to, float radius) {
 }
 
 Player* TargetOf(const Player* p) { return p ? p->autoAttackTarget.Get() : nullptr; }
+
+// Turns the held item's right axis toward the point `height` above the target's root; a character
+// facing left mirrors the point through the item, whose own mirroring turns it back.
+void TurnItemToward(const Player& p, Vec3 target, float height) {
+  GameObject* item = p.actualWeapon.Get();
+  if (!item) return;
+  Vec3 at = item->transform()->position();
+  Vec2 look = p.transform()->localScale().x < 0 ? Vec2{2 * at.x - target.x, 2 * at.y - target.y - height}
+                                                : Vec2{target.x, target.y + height};
+  Utils::LookAt2D(item->transform(), look);
+}
 }  // namespace
 
 // ---- right arm ----
@@ -43,6 +54,13 @@ void AutoAimIKHandControllerRightHand::LateUpdate() {
   position = target->transform()->position();
   Vec3 at = Toward(transform()->position(), Vec2(position), handTargetRadius);
   handIkTarget->SetPosition(at + Vec3{0, 0.5f, 0});
+}
+
+void AutoAimIKHandControllerRightHand::Update() {
+  Player* target = TargetOf(player.Get());
+  if (!target || !player->actualWeapon || player->Held<PikableItemTwoHanded>()) return;
+  // One-handed, the arm alone cannot point the gun: it is turned to the target like a two-handed one.
+  TurnItemToward(*player, target->transform()->position(), AutoAimIKHandController::kAimHeight);
 }
 
 void AutoAimIKHandControllerRightHand::OnDisable() { ResetPosition(); }
@@ -78,12 +96,7 @@ void AutoAimIKHandController::Update() {
     position = t + Vec3{0, kAimHeight, 0};
     if (handIkTarget) handIkTarget->SetPosition(Toward(transform()->position(), Vec2(position), handTargetRadius));
     if (AutoAimIKHandControllerRightHand* right = rightHand.Get()) right->UpdatePosition();
-    if (GameObject* item = p->actualWeapon.Get()) {
-      Vec3 at = item->transform()->position();
-      Vec2 look = p->transform()->localScale().x < 0 ? Vec2{2 * at.x - t.x, 2 * at.y - t.y - kAimHeight}
-                                                     : Vec2{t.x, t.y + kAimHeight};
-      Utils::LookAt2D(item->transform(), look);
-    }
+    TurnItemToward(*p, t, kAimHeight);
     aiming = true;
   } else if (aiming) {
     SetCopying(true);

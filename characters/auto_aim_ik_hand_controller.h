@@ -30,6 +30,8 @@ class AutoAimIKHandControllerRightHand : public Behaviour {
   // The high, low or rest local position by the target's height.
   void UpdatePosition();
   void ResetPosition();
+  // Turns a one-handed item to face the target.
+  void Update() override;
   void LateUpdate() override;
   void OnDisable() override;
 

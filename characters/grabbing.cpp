@@ -69,7 +69,7 @@ void Grabbing::GrabItem(Rigidbody2D* item) {
   float own = transform()->localScale().x;
   if ((own > 0 && s.x < 0) || (own <= 0 && s.x > 0)) t->SetLocalScale({-s.x, s.y, s.z});
   if (!hand) return;
-  t->SetParent(hand->transform(), false);
+  t->SetParent(hand->transform(), true);  // keeps the item's facing in the world
   t->SetLocalPosition({0, 0, 0});
   item->SetVelocity({0, 0});
   t->SetLocalRotation(pikable->Rotation.z);
