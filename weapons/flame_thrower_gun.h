@@ -1,6 +1,6 @@
-// FlameThrowerGun: a firearm that shoots flames instead of bullets. Fire toggles the flame particles;
-// StopThrowFire only ends the firing state (the flames and their stop timer belong to the weapon's
-// fuller version).
+// FlameThrowerGun: a firearm that shoots flames instead of bullets. Fire toggles the flames and their
+// looped sound; CustomFire keeps them on for 0.2 s more; StopThrowFire only ends the firing state and a
+// running stop timer (flames and sound go on until a stop timer or a toggle ends them).
 #pragma once
 #include "platform/core/routine.h"
 #include "platform/physics/collider2d.h"
@@ -20,8 +20,10 @@ class FlameThrowerGun : public GunshotWeapon {
   // The running stop timer.
   RoutineHandle c;
 
-  // Toggles the flames: on plays flameParticles, off stops them.
+  // Toggles the flames: on plays flameParticles and the looped shot clip, off stops both.
   void Fire() override;
+  // Plays the flames until 0.2 s after the last call; the interval is not used.
+  void CustomFire(float fireRate) override;
   // Clears isFiring and stops a running stop timer; flames and sound go on.
   void StopThrowFire();
 
@@ -30,6 +32,10 @@ class FlameThrowerGun : public GunshotWeapon {
     GunshotWeapon::Visit(v);
     v("flameParticles", flameParticles);
   }
+
+ private:
+  Routine StopTimer();
+  void FlamesOff();
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@ void GunshotWeapon::Start() {
   Weapon::Start();
   if (Bullet* b = bulletPrefab ? bulletPrefab->GetComponent<Bullet>() : nullptr) b->damage = static_cast<float>(Damage);
   vehiclePart = Ref<VehiclePart>(GetComponent<VehiclePart>());
+  helperTransform = bulletDirectionPosition;
   if (!rigid) rigid = Ref<Rigidbody2D>(GetComponent<Rigidbody2D>());
   if (Rigidbody2D* body = rigid.Get()) startMass = body->mass();
 }
@@ -67,20 +68,29 @@ void GunshotWeapon::IgnoreHolderCompanions() {
 
 Rigidbody2D* GunshotWeapon::Body() const { return rigid ? rigid.Get() : GetComponent<Rigidbody2D>(); }
 
-void GunshotWeapon::ShootBullet() {
+void GunshotWeapon::IgnoreOwnVehicle() {
+  if (VehiclePart* part = vehiclePart.Get())
+    for (const Ref<VehiclePart>& p : part->currentObject)
+      if (VehiclePart* member = p.Get()) AddColliders(*ignoreCollision, member->gameObject());
+}
+
+void GunshotWeapon::ShootBullet(bool aimed) {
   BulletPool* pool = BulletPool::Current();
   Bullet* bullet = pool ? pool->GetBullet() : nullptr;
   Transform* muzzle = bulletPosition.Get();
   if (bullet && muzzle) {
     bullet->transform()->SetPositionAndRotation(muzzle->position(), muzzle->rotation());
-    Collider2D* own = GetComponentInChildren<Collider2D>(true);
-    Collider2D* shell = bullet->GetComponentInChildren<Collider2D>(true);
-    if (own && shell) Physics2D::IgnoreCollision(own, shell);
-    bullet->gameObject()->SetActive(true);
-    bullet->Init(-ShotVector(), BulletSpeed, BulletDistance, gameObject(), ignoreCollision.get(),
-                 static_cast<float>(Damage));
+    if (Collider2D* own = GetComponentInChildren<Collider2D>(true)) ignoreCollision->emplace_back(own);
+    Vec2 direction = -ShotVector();
+    if (aimed && isAutoAiming) {
+      direction = -Vec2(directionTest);
+      bullet->transform()->SetPositionAndRotation(initialPosition, muzzle->rotation());
+    }
+    // Nothing recorded yet while auto-aiming: the bullet stays switched off.
+    if (direction.x != 0 || direction.y != 0)
+      bullet->Init(direction, BulletSpeed, BulletDistance, gameObject(), ignoreCollision.get(),
+                   static_cast<float>(Damage));
   }
-  ignoreCollision->clear();
 }
 
 void GunshotWeapon::Kick() {
@@ -90,14 +100,46 @@ void GunshotWeapon::Kick() {
 
 void GunshotWeapon::PlayEffects() {
   if (ParticleSystem* p = shootParticle.Get()) p->Play();
+  PlayMuzzleAnim();
   PlayShootClip();
+}
+
+void GunshotWeapon::PlayMuzzleAnim() {
+  if (Animator* anim = shootMuzzleAnim.Get()) {
+    anim->gameObject()->SetActive(true);
+    anim->Play(nimHash, 0);
+  }
+}
+
+bool GunshotWeapon::Mounted() const {
+  const VehiclePart* part = vehiclePart.Get();
+  return part && !part->currentObject.empty();
 }
 
 void GunshotWeapon::PlayShootClip() {
   if (AudioSource* source = audioSource.Get(); source && shootClip) source->PlayOneShot(shootClip);
 }
 
-void GunshotWeapon::Fire() { FireOnce(); }
+void GunshotWeapon::Fire() {
+  if (IsSemiAutomatic) burstCoroutine_ = StartRoutine(BurstRoutine());
+  FireOnce();
+}
+
+Routine GunshotWeapon::BurstRoutine() {
+  if (!(lastShootFrame + FireRate < Time::time)) co_return;
+  for (int count = 0; count < ShootsPerActive && BulletPool::Current(); ++count) {
+    lastShootFrame = Time::time;
+    Kick();
+    if (Rigidbody2D* body = Body(); body && bulletPosition)
+      body->AddForceAtPosition(Vec2(transform()->up()) * WeaponUpForce, Vec2(bulletPosition->position()));
+    IgnoreHolderCompanions();
+    IgnoreOwnVehicle();
+    ShootBullet(true);  // the list grows over the burst: each bullet ignores what the earlier ones did
+    PlayEffects();
+    co_await WaitForSeconds(0.2f);
+  }
+  ignoreCollision->clear();
+}
 
 void GunshotWeapon::FireOnce() {
   if (!(Time::time > lastShootFrame + FireRate)) return;
@@ -113,10 +155,9 @@ void GunshotWeapon::FireOnce() {
   // A holder in a vehicle that is not a built one does not shoot; the list waits for the next shot.
   if (HolderInForeignVehicle()) return;
   IgnoreHolderCompanions();
-  if (VehiclePart* part = vehiclePart.Get())
-    for (const Ref<VehiclePart>& p : part->currentObject)
-      if (VehiclePart* member = p.Get()) AddColliders(*ignoreCollision, member->gameObject());
-  ShootBullet();
+  IgnoreOwnVehicle();
+  ShootBullet(true);
+  ignoreCollision->clear();
   PlayEffects();
 }
 
@@ -127,9 +168,11 @@ void GunshotWeapon::CustomFire(float fireRate) {
   if (bulletPrefab) {
     Kick();
     IgnoreHolderCompanions();
-    ShootBullet();
+    ShootBullet(false);
+    ignoreCollision->clear();
     if (ParticleSystem* p = shootParticle.Get()) p->Play();
   }
+  PlayMuzzleAnim();
   PlayShootClip();
 }
 
@@ -146,8 +189,11 @@ void GunshotWeapon::AutoFire() {
     Fire();
     return;
   }
-  StopAllRoutines();
+  // Only the streams of this toggle end: the auto-fire routine and a running burst.
+  if (autoFireCoroutine) StopRoutine(autoFireCoroutine);
+  if (burstCoroutine_) StopRoutine(burstCoroutine_);
   autoFireCoroutine = {};
+  burstCoroutine_ = {};
   AutoFireActive = false;
 }
 
@@ -169,6 +215,7 @@ void GunshotWeapon::AutoAim() {
   if (autoFireCoroutine) {
     AutoFireActive = false;
     StopRoutine(autoFireCoroutine);
+    autoFireCoroutine = {};
   }
   bool wasOn = isAutoAiming;
   isAutoAiming = !isAutoAiming;

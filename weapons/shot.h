@@ -9,10 +9,12 @@ namespace game {
 class Bullet;
 
 struct Shot {
-  Vec2 normal;  // hit normal
+  Vec2 normal;  // the reverse of the bullet's direction (not normalised)
   Vec2 point;   // world hit point
   float damage = 0;
   Ref<Bullet> cartridge;  // the bullet that carried the shot; may be missing
+  bool CanCrush = true;
+  bool triggersExplosiveOverride = false;
 };
 
 }  // namespace game

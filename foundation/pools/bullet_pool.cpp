@@ -25,10 +25,20 @@ void BulletPool::Start() {
 }
 
 Bullet* BulletPool::GetBullet() {
-  if (bullets.empty()) return nullptr;
-  Bullet* b = bullets[static_cast<size_t>(index)].Get();
-  index = (index + 1) % kSize;
-  return b;
+  const int n = static_cast<int>(bullets.size());
+  if (n == 0) return nullptr;
+  // The next switched-off bullet in ring order; the one in turn when all of them fly.
+  int pick = index % n;
+  for (int step = 0; step < n; ++step) {
+    int i = (index + step) % n;
+    Bullet* b = bullets[static_cast<size_t>(i)].Get();
+    if (b && !b->gameObject()->activeSelf()) {
+      pick = i;
+      break;
+    }
+  }
+  index = (pick + 1) % n;
+  return bullets[static_cast<size_t>(pick)].Get();
 }
 
 }  // namespace game

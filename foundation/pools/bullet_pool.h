@@ -1,4 +1,5 @@
-// A fixed ring of 50 bullets made at start; GetBullet hands them out in turn, flying or not.
+// A fixed ring of 50 bullets made at start; GetBullet hands out the next one that is not flying, in
+// ring order, and the one in turn only when all of them fly.
 #pragma once
 #include <vector>
 
@@ -18,7 +19,7 @@ class BulletPool : public Behaviour {
 
   Ref<GameObject> prefab;
 
-  // The bullet in the next slot (nullptr when the template has no Bullet).
+  // The next free bullet (nullptr when the template has no Bullet).
   Bullet* GetBullet();
 
   void Awake() override;

@@ -1,7 +1,9 @@
-// A small firing range over any test base: a bullet pool with a real bullet template and a gun whose
-// muzzle points along +x, in a world without gravity so shots fly straight.
+// A small firing range over any test base: a bullet pool with a real bullet template, a tracer pool and
+// a gun whose muzzle points along +x, in a world without gravity so shots fly straight.
 #pragma once
 #include "foundation/pools/bullet_pool.h"
+#include "foundation/pools/bullet_tracer_pool.h"
+#include "platform/render/line_renderer.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/physics/box_collider2d.h"
@@ -24,13 +26,21 @@ class FiringRange : public Base {
     bulletTemplate->AddComponent<Rigidbody2D>();
     bulletTemplate->AddComponent<CircleCollider2D>()->SetRadius(0.05f);
     bulletTemplate->AddComponent<Bullet>();
+    bulletTemplate->layer = kBulletLayer;  // bullets pass through each other, as the layer table has it
+    Physics2D::IgnoreLayerCollision(kBulletLayer, kBulletLayer);
     bulletTemplate->SetActive(false);
     auto* pool = (new GameObject("BulletPool"))->AddComponent<BulletPool>();
     pool->prefab = bulletTemplate;
     bulletTemplate_ = bulletTemplate;
+    auto* tracerTemplate = new GameObject("tracer");
+    tracerTemplate->AddComponent<LineRenderer>()->useWorldSpace = false;
+    tracerTemplate->SetActive(false);
+    tracers_ = (new GameObject("BulletTracerPool"))->AddComponent<BulletTracerPool>();
+    tracers_->Prefab = tracerTemplate;
   }
   void TearDown() override {
     Physics2D::SetGravity({0, -9.81f});
+    Physics2D::IgnoreLayerCollision(kBulletLayer, kBulletLayer, false);
     Base::TearDown();
   }
 
@@ -61,7 +71,9 @@ class FiringRange : public Base {
   static std::vector<Bullet*> Flying() { return FindObjectsOfType<Bullet>(); }
   static void Seconds(float s) { Base::Frames(static_cast<int>(s / 0.02f + 0.5f)); }
 
+  static constexpr int kBulletLayer = 10;
   Ref<GameObject> bulletTemplate_;
+  Ref<BulletTracerPool> tracers_;
 };
 
 using FiringRangeTest = FiringRange<EngineTest>;
