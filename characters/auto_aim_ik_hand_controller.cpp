@@ -94,8 +94,20 @@ void AutoAimIKHandController::Update() {
     if (!aiming) SetCopying(true);
     Vec3 t = target->transform()->position();
     position = t + Vec3{0, kAimHeight, 0};
-    if (handIkTarget) handIkTarget->SetPosition(Toward(transform()->position(), Vec2(position), handTargetRadius));
-    if (AutoAimIKHandControllerRightHand* right = rightHand.Get()) right->UpdatePosition();
+    Vec3 leftHand = Toward(transform()->position(), Vec2(position), handTargetRadius);
+    if (handIkTarget) handIkTarget->SetPosition(leftHand);
+    if (AutoAimIKHandControllerRightHand* right = rightHand.Get()) {
+      right->UpdatePosition();
+      // Both hands on the aim line, as far apart as the item's two grips: arms that agree with the
+      // item's shape hold it without wrestling the body off its feet.
+      if (auto* grips = p->Held<PikableItemTwoHanded>(); grips && right->handIkTarget) {
+        Vec2 apart = Vec2(grips->SecondJointHoldPosition) - Vec2(grips->RightHandHoldConnectedAnchor);
+        float spacing = apart.Magnitude() * std::abs(grips->transform()->lossyScale().x);
+        Vec3 d = leftHand - transform()->position();
+        float len = std::hypot(d.x, d.y);
+        if (len > 1e-5f) right->handIkTarget->SetPosition(leftHand - d * (spacing / len));
+      }
+    }
     TurnItemToward(*p, t, kAimHeight);
     aiming = true;
   } else if (aiming) {

@@ -141,7 +141,10 @@ Routine Player::AutoAttackRoutine() {
     Player* target = autoAttackTarget.Get();
     if (!target) {
       if (monsterIdleSound && !monsterIdleSound->isPlaying()) monsterIdleSound->Play();
-      if (auto* flames = Held<FlameThrowerGun>()) flames->StopThrowFire();
+      if (auto* flames = Held<FlameThrowerGun>()) {
+        if (flames->isFiring) flames->Fire();  // the toggle is what puts the flames out
+        flames->StopThrowFire();
+      }
       if (isMonster && monsterWeapon)
         if (auto* weapon = monsterWeapon->GetComponent<MonsterWeapon>()) weapon->Deactivate();
       co_await WaitForSeconds(1);

@@ -252,11 +252,14 @@ def uuid_of(text):
     return f"{h[0:8]}-{h[8:12]}-5{h[13:16]}-a{h[17:20]}-{h[20:32]}"
 
 
-def obj(name, oid, pos, rot=0.0, components=None, children=None, tag=None, layer=None, active=True, scale=None):
+def obj(name, oid, pos, rot=0.0, components=None, children=None, tag=None, layer=None, active=True, scale=None,
+        tid=None):
     o = {"name": name, "id": oid,
          "transform": {"position": [round(pos[0], 4), round(pos[1], 4), 0], "rotation": rot,
                        "scale": scale or [1, 1, 1]},
          "components": components or [], "children": children or []}
+    if tid is not None:
+        o["transform"]["id"] = tid
     if tag:
         o["tag"] = tag
     if layer:
@@ -295,7 +298,8 @@ def arm_ik_objects(ids, seg_ids, player_id, chest):
         shoulder = upper[3]
         local = (centre[1] - shoulder[1], shoulder[0] - centre[0])  # world offset in the chest's frame
         ik[side] = {k: ids() for k in ("obj", "ctrl", "solver", "target", "shoulder", "elbow", "wrist",
-                                        "copyUpper", "copyFore")}
+                                        "copyUpper", "copyFore", "targetObj", "shoulderObj", "elbowObj",
+                                        "wristObj")}
         ik[side]["pos"] = local
         ik[side]["upper"], ik[side]["fore"] = upper, fore
     seg_ids["ik"] = ik
@@ -318,7 +322,7 @@ def arm_ik_objects(ids, seg_ids, player_id, chest):
             controller,
             {"type": "TwoBoneIK2D", "id": i["solver"], "fields": {
                 "target": ref(i["target"]), "upperBone": ref(i["shoulder"]), "lowerBone": ref(i["elbow"]),
-                "effector": ref(i["wrist"])}},
+                "effector": ref(i["wrist"]), "flip": True}},
             {"type": "CopyIKRotation", "id": i["copyUpper"], "fields": {
                 "player": ref(player_id), "balanceHip": ref(seg_ids[upper[0]]["hip"]), "bone": ref(i["shoulder"]),
                 "run": True}},
@@ -328,10 +332,10 @@ def arm_ik_objects(ids, seg_ids, player_id, chest):
         ]
         # Bones stand at world rotation 0 while the arm hangs (the copiers subtract 90): local 90 in
         # the chest's frame; each hangs the next one its segment's length below.
-        wrist = obj("Wrist", i["wrist"], (0, -fore[4]), 0)
-        elbow = obj("Elbow", i["elbow"], (0, -upper[4]), 0, children=[wrist])
-        bones = obj("Shoulder", i["shoulder"], (0, 0), 90, children=[elbow])
-        target = obj("Target", i["target"], IK_REST, 0)
+        wrist = obj("Wrist", i["wristObj"], (0, -fore[4]), 0, tid=i["wrist"])
+        elbow = obj("Elbow", i["elbowObj"], (0, -upper[4]), 0, children=[wrist], tid=i["elbow"])
+        bones = obj("Shoulder", i["shoulderObj"], (0, 0), 90, children=[elbow], tid=i["shoulder"])
+        target = obj("Target", i["targetObj"], IK_REST, 0, tid=i["target"])
         objects.append(obj(side + "HandIk", i["obj"], i["pos"], 0, comps, [bones, target], active=False))
     return objects
 

@@ -212,3 +212,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, KnifeDamage,
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+class FlipWhileHolding : public Holding, public ::testing::WithParamInterface<Grip> {};
+
+TEST_P(FlipWhileHolding, KeepsTheItemInHandAndTheCharacterOnItsFeet) {
+  Player* p = Spawn();
+  Seconds(0.5f);
+  Weapon* item = MakeItem(GetParam(), HandPosition(p) + Vec2{0.3f, 0});
+  p->Take();
+  Seconds(1);
+  p->Flip();
+  Seconds(2);
+  EXPECT_EQ(p->actualWeapon.Get(), item->gameObject());
+  EXPECT_LT((Vec2(item->transform()->position()) - HandPosition(p)).Magnitude(), 0.5f);
+  EXPECT_TRUE(p->active());
+  EXPECT_NEAR(HeadHeight(p), kStandingHead, 0.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FlipWhileHolding, ::testing::Values(Grip::Plain, Grip::Gun, Grip::TwoHanded),
+                         [](const auto& info) { return std::string(GripName(info.param)); });
+
+}  // namespace
+}  // namespace game::test
