@@ -4,6 +4,8 @@
 #include "foundation/audio/sfx_manager.h"
 #include "foundation/audio/vibration_manager.h"
 #include "foundation/pools/blood_pool.h"
+#include "foundation/pools/bullet_pool.h"
+#include "foundation/pools/bullet_tracer_pool.h"
 #include "foundation/pools/pool_generator.h"
 #include "foundation/surfaces/surface_manager.h"
 #include "platform/serial/templates.h"
@@ -31,6 +33,15 @@ void AddFoundationServices() {
   bloodPool->bloodPrefab = Templates::Load("Marks/BloodStain");
   bloodPool->count = 32;
   blood->SetActive(true);
+
+  auto* bullets = new GameObject("BulletPool");
+  bullets->SetActive(false);
+  bullets->AddComponent<BulletPool>()->prefab = Templates::Load("Items/Firearms/Bullet");
+  bullets->SetActive(true);
+  auto* tracers = new GameObject("BulletTracerPool");
+  tracers->SetActive(false);
+  tracers->AddComponent<BulletTracerPool>()->Prefab = Templates::Load("Items/Firearms/Tracer");
+  tracers->SetActive(true);
 
   auto* sound = new GameObject("SFXManager");
   sound->SetActive(false);
