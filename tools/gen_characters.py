@@ -74,7 +74,8 @@ BINDINGS = [("OnPressActive", "ActivateWeapon"), ("OnPressPick", "Take"), ("OnPr
 
 # Arm aiming, in the chest's frame (x down, y forward) from the shoulder: where the hand target rests
 # while an item is held, and where it goes for a target above or below.
-IK_REST = (0.35, 0.45)
+IK_REST = (0.4, 0.2)
+IK_REST_LEFT = (0.3, 0.55)  # the front hand rests ahead of the rear one, about a rifle's grips apart
 IK_HIGH = (-0.05, 0.6)
 IK_LOW = (0.5, 0.35)
 IK_RADIUS = 0.6
@@ -317,7 +318,7 @@ def arm_ik_objects(ids, seg_ids, player_id, chest):
                 "handIkTarget": ref(i["target"]), "rightHand": ref(ik["Right"]["ctrl"]),
                 "handTargetRadius": IK_RADIUS, "player": ref(player_id),
                 "hands": [ref(ik[x][c]) for x in ("Right", "Left") for c in ("copyUpper", "copyFore")],
-                "ikSolvers": solver_refs, "startPosition": [*IK_REST, 0]}}
+                "ikSolvers": solver_refs, "startPosition": [*IK_REST_LEFT, 0]}}
         comps = [
             controller,
             {"type": "TwoBoneIK2D", "id": i["solver"], "fields": {
@@ -335,7 +336,7 @@ def arm_ik_objects(ids, seg_ids, player_id, chest):
         wrist = obj("Wrist", i["wristObj"], (0, -fore[4]), 0, tid=i["wrist"])
         elbow = obj("Elbow", i["elbowObj"], (0, -upper[4]), 0, children=[wrist], tid=i["elbow"])
         bones = obj("Shoulder", i["shoulderObj"], (0, 0), 90, children=[elbow], tid=i["shoulder"])
-        target = obj("Target", i["targetObj"], IK_REST, 0, tid=i["target"])
+        target = obj("Target", i["targetObj"], IK_REST if side == "Right" else IK_REST_LEFT, 0, tid=i["target"])
         objects.append(obj(side + "HandIk", i["obj"], i["pos"], 0, comps, [bones, target], active=False))
     return objects
 
