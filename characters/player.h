@@ -13,6 +13,7 @@
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
+#include "platform/core/message.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/hinge_joint2d.h"
 #include "platform/physics/rigidbody2d.h"
@@ -30,8 +31,12 @@ class VelocityPlayAudioPlayer;
 class HealthBar;
 class HipCollider;
 class Vehicle;
+class Grabbing;
 
 class Player : public Behaviour {
+  ENGINE_MESSAGES(Player, Behaviour, MessageHandler("OnGripped", &Player::OnGripped),
+                  MessageHandler("OnDrop", &Player::OnDrop))
+
  public:
   using Team = game::Team;
   enum class ResistanceType { None = 0, Light = 1, Fire = 2, Sound = 3, All = 4 };
@@ -317,7 +322,91 @@ class Player : public Behaviour {
     v("friendList", friendList);
   }
 
+  // ==== holding: hand-held items, auto-attack and arm aiming ====
+  // Reach of Take round the hand, and of a grenade's search for an enemy.
+  static constexpr float kTakeRadius = 5;
+  static constexpr float kGrenadeSearchRadius = 70;
+  static constexpr float kGrenadeFuseSeconds = 4;
+  // A held flame thrower burns only while the target's root is nearer than this.
+  static constexpr float kFlameAttackReach = 9;
+  // Added to a knife's blade length for the reach of an auto-attack swing.
+  static constexpr float kMeleeReachMargin = 1.1f;
+  // Seconds a character's collider list for its shots is kept before it is gathered again.
+  static constexpr float kCollidersRefreshSeconds = 0.4f;
+  // Colliders of a team's members, and team mates' collisions switched off; the scene registry fills
+  // both in when it wakes (empty without one).
+  static inline std::function<std::vector<Ref<Collider2D>>(Team)> TeamColliders;
+  static inline std::function<void(Team)> DisableTeamCollisions;
+  RoutineHandle activateWeaponCoroutine;
+
+  // First free item on the layer "Weapon" within kTakeRadius of the hand; nothing while dead or holding.
+  void Take();
+  void Drop();
+  // Drop, when something is held.
+  void DropWeapon();
+  // Throws the held item forward (grenade throw).
+  void DropWithDistance(float distance);
+  // Puts the object in the hand without a joint (melee prototypes).
+  void AttachMeleeWeapon(GameObject* weapon);
+  // The held weapon's Fire, while alive.
+  void Fire();
+  // One use of the held item: a grenade thrown at an enemy, a knife swing, a gun shot; a monster's own
+  // weapon for a 3 s burst.
+  void ActivateWeapon();
+  // The colliders a shot of this character passes through: its own (setting "CanHoortMe") and its
+  // team's, gathered at most every kCollidersRefreshSeconds. A copy: guns empty theirs after a shot.
+  std::vector<Ref<Collider2D>> GetColliderdsToIgnore();
+  // Toggles isAiming and writes the fixed aiming pose of the held item.
+  void Aim();
+  void OnGripped(Grabbing* grabbing);
+  void OnDrop();
+  void OnPickWeapon();
+  void OnDropWeapon();
+  void ResetHandBalance();
+  void ActivatePistolIk();
+  void DeactivatePistolIk();
+  void ResetIkPosition();
+  // The held item as T, or nullptr.
+  template <class T>
+  T* Held() const {
+    return actualWeapon ? actualWeapon->GetComponent<T>() : nullptr;
+  }
+
+  // Toggles auto-attack: the routine looks for the nearest enemy in AutoAttackRange and uses the held
+  // item on it; the arms aim while a target is set.
+  void AutoAttack();
+  void FindTarget();
+  // The target rides with this character (same built-vehicle group): keeps friendList current.
+  bool IsInMyCar(Player* target);
+  bool IsMyTeam(const Player* target) const;
+  // Throws the held explosive at the first enemy within kGrenadeSearchRadius, else activates and drops it.
+  void DropGranade();
+  void MeleeAttack();
+  void MeleeAutoAttack();
+
  private:
+  Routine ActivateWeaponRoutine();
+  Routine AutoAttackRoutine();
+  Routine StartMeleeAttack();
+  Routine StartMeleeAutoAttack();
+  Routine StartDropGranadeAttack(float distance);
+  // Enemy test: alive and not of this character's (non-None) team.
+  bool IsEnemy(const Player* candidate) const;
+  struct TargetHit {
+    Player* player;
+    Vec2 point;
+  };
+  // Characters whose colliders overlap the circle round the root, in the query's order, own ones skipped.
+  std::vector<TargetHit> SearchSurroundings(float radius) const;
+  // Turns round when the target stands behind.
+  void Face(const Player* target);
+  float DistanceTo(const Player* other) const;
+  // The arm hinges' limits on or off.
+  void SetArmLimits(bool on, bool leftArm) const;
+  void SetPivotRotation(float degrees) const;
+  void SetIkActive(bool active) const;
+  Grabbing* Hands() const;
+
   Routine RestoreBalance();
   Routine StartWalking();
   // Limit switch of a named segment's first hinge (skipped when it or its hinge is missing).

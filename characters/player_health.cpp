@@ -60,6 +60,7 @@ void Player::Die() {
     StopRoutine(autoAttackCoroutine);
     autoAttackCoroutine = {};
   }
+  if (SaveStore::Load(SettingsKeys::Drop) == 1.f) Drop();
   if (InVehicle) ExitVehicle();
   OnPlayerDied.Invoke();
   if (HealthBar* bar = healthSlider.Get()) bar->gameObject()->SetActive(false);

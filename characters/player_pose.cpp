@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "characters/balance_hip.h"
+#include "characters/grabbing.h"
 #include "characters/monster_weapon.h"
 #include "characters/player.h"
 #include "foundation/audio/velocity_play_audio_player.h"
@@ -162,6 +163,8 @@ void Player::Flip() {
     Sit();
     Sit();
   }
+  if (actualWeapon && actualWeaponRigidbody)
+    if (auto* hands = GetComponent<Grabbing>()) hands->GrabItemForFlip(actualWeaponRigidbody.Get());
 }
 
 }  // namespace game

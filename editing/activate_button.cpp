@@ -17,6 +17,7 @@ std::vector<Collider2D*> ActivateButton::ActivateWeapon() {
   Vec3 at = character->transform()->position();
   for (Collider2D* c : Physics2D::OverlapCircleAll({at.x, at.y}, kReach, Physics2D::kAllLayers))
     if (c->gameObject()->CompareTag("MeleeWeapon")) weapons.push_back(c);
+  for (Collider2D* c : weapons) character->AttachMeleeWeapon(c->gameObject());
   return weapons;
 }
 

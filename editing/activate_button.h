@@ -16,8 +16,9 @@ class ActivateButton : public Behaviour {
 
   Ref<Player> actualCharacter;
 
-  // Takes a character of the scene into actualCharacter and returns the colliders tagged
-  // "MeleeWeapon" within kReach of it (empty when the scene has no character).
+  // Takes a character of the scene into actualCharacter and puts every object with a collider tagged
+  // "MeleeWeapon" within kReach of it into the character's hand; returns those colliders (empty when the
+  // scene has no character).
   std::vector<Collider2D*> ActivateWeapon();
 
   template <class V>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editing/bottom_left_panel.h"
+#include "editing/holding_hooks.h"
 #include "editing/interstitial_ads.h"
 #include "editing/selectable_item.h"
 #include "editing/selectable_item_player.h"
@@ -57,10 +58,12 @@ void SceneObjectsContainer::Awake() {
   SceneRegistry::Awake();
   interactiveTutorial = FindObjectOfType<TutorialProgress>(true);
   StateDump::AddSection("registry", &DumpRegistry);
+  HoldingHooks::Install(this);
 }
 
 void SceneObjectsContainer::OnDestroy() {
   SceneRegistry::OnDestroy();
+  HoldingHooks::Remove(this);
   // The selected object may outlive the registry (scene teardown): leave its destroy hook.
   if (GameObject* selected = _selectedObject.Get())
     if (auto* item = selected->GetComponent<SelectableItem>())

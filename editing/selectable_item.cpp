@@ -53,6 +53,7 @@ void SelectableItem::Start() {
   if (registry_) registry_->OnLockedIconSettingsChanged.Add(this, &SelectableItem::OnShowIconChanged);
   auto* body = GetComponent<Rigidbody2D>();
   InitialGravity = body ? body->gravityScale() : 2.f;
+  EventBindings::Bind(*this);
 }
 
 void SelectableItem::OnDestroy() {

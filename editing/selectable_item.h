@@ -2,7 +2,10 @@
 // lock icon, the lock state, the per-object switches of the action bar and the scale limits, and the
 // events through which the action bar reaches the object's own behaviour without knowing its kind.
 #pragma once
+#include <vector>
+
 #include "characters/player.h"
+#include "editing/event_bindings.h"
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
@@ -54,6 +57,8 @@ class SelectableItem : public Behaviour {
   Vec3 maxScale;
   Vec3 defaultScale;
   Tweener tweener;
+  // Press events bound in the template to actions of the object's behaviour, bound when it starts.
+  std::vector<EventBinding> bindings;
 
   virtual bool AutoAttackEnabled() const { return autoAttackEnabled_; }
   virtual void SetAutoAttackEnabled(bool value) { autoAttackEnabled_ = value; }
@@ -104,6 +109,7 @@ class SelectableItem : public Behaviour {
     v("minScale", minScale);
     v("maxScale", maxScale);
     v("defaultScale", defaultScale);
+    v("bindings", bindings);
   }
 
   void Awake() override;

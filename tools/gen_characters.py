@@ -68,6 +68,18 @@ LOOKS = {
                         "name": "item_character_worker"},
 }
 
+# The action bar's character buttons and what they do.
+BINDINGS = [("OnPressActive", "ActivateWeapon"), ("OnPressPick", "Take"), ("OnPressDrop", "DropWeapon"),
+            ("OnPressAutoAttack", "AutoAttack")]
+
+# Arm aiming, in the chest's frame (x down, y forward) from the shoulder: where the hand target rests
+# while an item is held, and where it goes for a target above or below.
+IK_REST = (0.4, 0.2)
+IK_REST_LEFT = (0.3, 0.55)  # the front hand rests ahead of the rear one, about a rifle's grips apart
+IK_HIGH = (-0.05, 0.6)
+IK_LOW = (0.5, 0.35)
+IK_RADIUS = 0.6
+
 LIMITS = {"headLimits": "Head", "highLegLimits": "LeftThigh", "middleLegLimits": "LeftShin",
           "highHandLimits": "LeftUpperArm", "lowHandLimits1": "LeftForearm", "highBodyLimits": "Chest",
           "middleBodyLimits": "Belly"}
@@ -241,11 +253,14 @@ def uuid_of(text):
     return f"{h[0:8]}-{h[8:12]}-5{h[13:16]}-a{h[17:20]}-{h[20:32]}"
 
 
-def obj(name, oid, pos, rot=0.0, components=None, children=None, tag=None, layer=None, active=True, scale=None):
+def obj(name, oid, pos, rot=0.0, components=None, children=None, tag=None, layer=None, active=True, scale=None,
+        tid=None):
     o = {"name": name, "id": oid,
          "transform": {"position": [round(pos[0], 4), round(pos[1], 4), 0], "rotation": rot,
                        "scale": scale or [1, 1, 1]},
          "components": components or [], "children": children or []}
+    if tid is not None:
+        o["transform"]["id"] = tid
     if tag:
         o["tag"] = tag
     if layer:
@@ -273,6 +288,59 @@ def centre_of(seg):
     return (seg[3][0] + off[1], seg[3][1] - off[0])
 
 
+def arm_ik_objects(ids, seg_ids, player_id, chest):
+    """The two arm aiming objects under the chest (inactive until an item is held): a hand target, a
+    shoulder-elbow-wrist bone chain with its two-bone solver and the copiers of the arm segments."""
+    by_name = {s[0]: s for s in SEGMENTS}
+    centre = centre_of(chest)
+    ik = {}
+    for side in ("Right", "Left"):
+        upper, fore = by_name[side + "UpperArm"], by_name[side + "Forearm"]
+        shoulder = upper[3]
+        local = (centre[1] - shoulder[1], shoulder[0] - centre[0])  # world offset in the chest's frame
+        ik[side] = {k: ids() for k in ("obj", "ctrl", "solver", "target", "shoulder", "elbow", "wrist",
+                                        "copyUpper", "copyFore", "targetObj", "shoulderObj", "elbowObj",
+                                        "wristObj")}
+        ik[side]["pos"] = local
+        ik[side]["upper"], ik[side]["fore"] = upper, fore
+    seg_ids["ik"] = ik
+    objects = []
+    for side in ("Right", "Left"):
+        i = ik[side]
+        upper, fore = i["upper"], i["fore"]
+        solver_refs = [ref(ik[x]["solver"]) for x in ("Left", "Right")]
+        if side == "Right":
+            controller = {"type": "AutoAimIKHandControllerRightHand", "id": i["ctrl"], "enabled": False, "fields": {
+                "handIkTarget": ref(i["target"]), "handTargetRadius": IK_RADIUS, "player": ref(player_id),
+                "onTargetHigh": [*IK_HIGH, 0], "onTargetLow": [*IK_LOW, 0], "startPosition": [*IK_REST, 0]}}
+        else:
+            controller = {"type": "AutoAimIKHandController", "id": i["ctrl"], "fields": {
+                "handIkTarget": ref(i["target"]), "rightHand": ref(ik["Right"]["ctrl"]),
+                "handTargetRadius": IK_RADIUS, "player": ref(player_id),
+                "hands": [ref(ik[x][c]) for x in ("Right", "Left") for c in ("copyUpper", "copyFore")],
+                "ikSolvers": solver_refs, "startPosition": [*IK_REST_LEFT, 0]}}
+        comps = [
+            controller,
+            {"type": "TwoBoneIK2D", "id": i["solver"], "fields": {
+                "target": ref(i["target"]), "upperBone": ref(i["shoulder"]), "lowerBone": ref(i["elbow"]),
+                "effector": ref(i["wrist"]), "flip": True}},
+            {"type": "CopyIKRotation", "id": i["copyUpper"], "fields": {
+                "player": ref(player_id), "balanceHip": ref(seg_ids[upper[0]]["hip"]), "bone": ref(i["shoulder"]),
+                "run": True}},
+            {"type": "CopyIKRotation", "id": i["copyFore"], "fields": {
+                "player": ref(player_id), "balanceHip": ref(seg_ids[fore[0]]["hip"]), "bone": ref(i["elbow"]),
+                "run": True}},
+        ]
+        # Bones stand at world rotation 0 while the arm hangs (the copiers subtract 90): local 90 in
+        # the chest's frame; each hangs the next one its segment's length below.
+        wrist = obj("Wrist", i["wristObj"], (0, -fore[4]), 0, tid=i["wrist"])
+        elbow = obj("Elbow", i["elbowObj"], (0, -upper[4]), 0, children=[wrist], tid=i["elbow"])
+        bones = obj("Shoulder", i["shoulderObj"], (0, 0), 90, children=[elbow], tid=i["shoulder"])
+        target = obj("Target", i["targetObj"], IK_REST if side == "Right" else IK_REST_LEFT, 0, tid=i["target"])
+        objects.append(obj(side + "HandIk", i["obj"], i["pos"], 0, comps, [bones, target], active=False))
+    return objects
+
+
 def build(look_name, look):
     ids = Ids()
     root_id, player_id = ids(), ids()
@@ -297,6 +365,7 @@ def build(look_name, look):
     seg_objects = []
     foot_ids = {}
     hand_ids = {}
+    grip_ids = {}
     for s in SEGMENTS:
         name, index, parent, joint, length, width = s[0], s[1], s[2], s[3], s[4], s[5]
         i = seg_ids[name]
@@ -357,6 +426,10 @@ def build(look_name, look):
             hid = ids()
             hand_ids[name] = hid
             kids.append(obj(name.replace("Forearm", "Hand"), hid, (length / 2, 0), 0))
+            # the hinge that holds a gun, connected and enabled by the character's Grabbing
+            grip_ids[name] = ids()
+            comps.append({"type": "HingeJoint2D", "id": grip_ids[name], "enabled": False, "fields": {
+                "anchor": [round(length / 2, 4), 0], "autoConfigureConnectedAnchor": False}})
         if name == "Belly":
             wj, wd = ids(), ids()
             comps += [
@@ -370,6 +443,8 @@ def build(look_name, look):
             kids.append(obj("CommonCollider", cid, (0, 0), 0, [
                 {"type": "BoxCollider2D", "id": seg_ids["common"], "enabled": False, "fields": {
                     "size": [1.86, 0.4], "offset": [0.175, 0]}}]))
+        if name == "Chest":
+            kids += arm_ik_objects(ids, seg_ids, player_id, s)
         if name == "Head":
             # what rides above the head stays level however the head turns: the health bar, the team
             # badge of the team the character joins, and the lock icon while the character is locked
@@ -417,6 +492,8 @@ def build(look_name, look):
         "redTeam": ref(seg_ids["badgeRed"]),
         "greenTeam": ref(seg_ids["badgeGreen"]),
         "yellowTeam": ref(seg_ids["badgeYellow"]),
+        "rightHandIk": ref(seg_ids["ik"]["Right"]["obj"]),
+        "leftHandIk": ref(seg_ids["ik"]["Left"]["obj"]),
     }
     for s in SEGMENTS:
         if s[13]:
@@ -428,7 +505,11 @@ def build(look_name, look):
     root_comps = [
         {"type": "Player", "id": player_id, "fields": pfields},
         {"type": "SelectableItemPlayer", "id": sel, "fields": {
-            "SetTeamEnabled": True, "AutoAttackEnabled": True, "lockedImage": ref(seg_ids["lock"])}},
+            "SetTeamEnabled": True, "AutoAttackEnabled": True, "lockedImage": ref(seg_ids["lock"]),
+            "bindings": [{"event": e, "action": a} for e, a in BINDINGS]}},
+        {"type": "Grabbing", "id": ids(), "fields": {
+            "hand": ref(seg_ids["RightForearm"]["rb"]), "handLeft": ref(seg_ids["LeftForearm"]["rb"]),
+            "handJoint": ref(grip_ids["RightForearm"]), "handLeftJoint": ref(grip_ids["LeftForearm"])}},
         {"type": "VelocityPlayAudioPlayer", "id": vid, "fields": {
             "hitSound": ["Sounds/Hit1", "Sounds/Hit2", "Sounds/Hit3"], "deadSound": "Sounds/Death",
             "stepSound": "Sounds/Step1", "stepScale": ["Sounds/StepMedium", "Sounds/StepLarge"],

@@ -337,14 +337,33 @@ def gun_template(name):
         comp(ids, "SpriteRenderer", {"sprite": f"Sprites/Firearms/{name}", "sortingOrder": 10,
                                      "sharedMaterial": "Materials/Entity"}, 4),
         comp(ids, kind, gun, 5),
-        comp(ids, "SelectableItem", {"selectedImage": r(H), "lockedImage": r(L)}, 6),
+        comp(ids, "SelectableItem", {"selectedImage": r(H), "lockedImage": r(L), "bindings": [
+            {"event": "OnPressActive", "action": "Fire"}, {"event": "OnPressAutoAttack", "action": "AutoAim"}]}, 6),
         comp(ids, "SelectableItemPress", {"previewSprite": f"Sprites/Firearms/{name}Icon"}, 7),
-        comp(ids, "GunSelectionBinding", {}, 8),
         comp(ids, "Surface", {"Tag": "Metal"}, 9),
         comp(ids, "MaterialType", {"TypeOfMaterial": 1}, 11),
         comp(ids, "VelocityPlayAudio", {"audioEffectVelocity": "Surfaces/Audio/Metal"}, 12),
     ]
+    if name not in MOUNTED:
+        components.append(grip_component(ids, holding, two_handed))
     return node(ids, name, components=components, children=children, tag="GunWeapon", layer=WEAPON_LAYER, node_id=1)
+
+
+# Guns that stand on a vehicle and are never taken in hand.
+MOUNTED = {"MachineGun"}
+# Where a character's hand hinge sits on its forearm (the end of the forearm segment), and the turn a
+# gun takes in a hand whose forearm hangs down (it then points forward).
+HAND_ANCHOR = [0.16, 0, 0]
+HELD_ROTATION = [0, 0, 90]
+
+
+def grip_component(ids, holding, two_handed):
+    """The gun's grips for a character's hands: the right hand at the first holding point, the left
+    hand at the second for a two-handed gun."""
+    fields = {"Rotation": HELD_ROTATION, "RightHandHoldConnectedAnchor": holding[0], "RightHandAnchor": HAND_ANCHOR}
+    if two_handed:
+        fields.update({"SecondJointHoldPosition": holding[1], "SecondJointAnchoredPosition": HAND_ANCHOR})
+    return comp(ids, "PikableItemTwoHanded" if two_handed else "GunsPikable", fields, 8)
 
 
 def key_scale():

@@ -161,7 +161,7 @@ void Bullet::OnCollisionEnter2D(const Collision2D& collision) {
   if (body) body->AddForceAtPosition(direction_ * 2 * GetDamage() * Force, point);
   GameObject* receiver = body ? body->gameObject() : (struck ? struck->gameObject() : nullptr);
   if (receiver)
-    receiver->SendMessage("Shot", Shot{.normal = -direction_, .point = point, .damage = damage,
+    receiver->SendMessage(kShotMessage, Shot{.normal = -direction_, .point = point, .damage = damage,
                                        .cartridge = Ref<Bullet>(this), .triggersExplosiveOverride = true});
   speed_ = 0;
   if (GameObject* weapon = _weapon.Get())

@@ -8,7 +8,11 @@
 #include "platform/core/transform.h"
 #include "platform/physics/collision2d.h"
 #include "platform/physics/rigidbody2d.h"
+#include "platform/physics/fixed_joint2d.h"
+#include "platform/physics/friction_joint2d.h"
+#include "platform/physics/slider_joint2d.h"
 #include "platform/physics/target_joint2d.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/serial/type_registry.h"
 #include "foundation/damage/knife_shot.h"
@@ -21,9 +25,40 @@ namespace {
 constexpr float kFreezeSeconds = 0.25f;
 constexpr float kHardShare = 0.3f;
 constexpr float kSoftFlesh = 0.5f;
+constexpr float kReleasedSliderBreakForce = 1100;
+constexpr int kLooseSortingOrder = -100;
 }  // namespace
 
-void Knife::Awake() { rb = GetComponent<Rigidbody2D>(); }
+void Knife::Awake() {
+  rb = GetComponent<Rigidbody2D>();
+  if (baseDamage < 0) baseDamage = inHand ? damage * 2 : damage;  // a save from before the base was kept
+}
+
+void Knife::OnTaken(game::Player* holder) {
+  Player = holder;
+  inHand = true;
+  damage = baseDamage / 2;
+}
+
+void Knife::OnDropped() {
+  inHand = false;
+  damage = baseDamage;
+  if (GameObject* joints = jointPrefab.Get())
+    if (auto* slider = joints->GetComponent<SliderJoint2D>()) slider->SetBreakForce(kReleasedSliderBreakForce);
+  SetSortingOrder(kLooseSortingOrder);
+}
+
+void Knife::OnThrown() {
+  if (GameObject* joints = jointPrefab.Get()) {
+    if (auto* friction = joints->GetComponent<FrictionJoint2D>()) friction->SetEnabled(true);
+    if (auto* fixed = joints->GetComponent<FixedJoint2D>()) fixed->SetEnabled(true);
+  }
+  OnDropped();
+}
+
+void Knife::SetSortingOrder(int order) {
+  if (auto* r = GetComponentInChildren<SpriteRenderer>(true)) r->sortingOrder = order;
+}
 
 Rigidbody2D* Knife::Body() {
   if (!rb) rb = GetComponent<Rigidbody2D>();  // a body added after the knife

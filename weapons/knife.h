@@ -33,6 +33,15 @@ class Knife : public Weapon {
   bool detached = false;  // the knife has come off and can no longer be thrown
   std::shared_ptr<Sprite> weaponSprite;
   bool isUsed = false;  // a one-shot blade already spent
+  // The template's damage; a held knife deals half of it. Negative until the knife wakes.
+  int32_t baseDamage = -1;
+
+  // Taken in a character's hand: the character holds it and it deals half its base damage.
+  void OnTaken(game::Player* holder);
+  // Let go of: full base damage, the stab's slider joint breakable again, drawn behind bodies.
+  void OnDropped();
+  // Landed after a throw: as OnDropped, with the stab joints switched back on.
+  void OnThrown();
 
   // Points the knife along direction (a unit vector), keeps it from spinning for 0.25 s of game time,
   // releases a drag's target joint on it and adds the impulse direction * power. Nothing once detached.
@@ -61,10 +70,13 @@ class Knife : public Weapon {
     v("detached", detached);
     v("weaponSprite", weaponSprite);
     v("isUsed", isUsed);
+    v("baseDamage", baseDamage);
   }
 
  private:
   Routine DisableRotation();
+  // Sorting order of the first sprite under the knife.
+  void SetSortingOrder(int order);
   Rigidbody2D* Body();
 
   Ref<Rigidbody2D> rb;

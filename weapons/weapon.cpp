@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "foundation/utils/utils.h"
 #include "platform/core/transform.h"
 #include "platform/serial/type_registry.h"
 
@@ -19,6 +20,25 @@ Vec2 Weapon::GetNearestLocalHoldingPoint(Vec2 worldPoint, float& distance) const
     }
   }
   return best;
+}
+
+void Weapon::OnMouseDown() {
+  if (Utils::MouseOverUI()) return;
+  if (doublePress_) StopRoutine(doublePress_);  // a window left open must not close the next one early
+  doublePress_ = {};
+  if (!clickedOnce) {
+    clickedOnce = true;
+    doublePress_ = StartRoutine(CloseDoublePress());
+    return;
+  }
+  clickedOnce = false;
+  if (hooks.select) hooks.select(gameObject());
+}
+
+Routine Weapon::CloseDoublePress() {
+  co_await WaitForSeconds(kDoublePressSeconds);
+  clickedOnce = false;
+  doublePress_ = {};
 }
 
 ENGINE_REGISTER_COMPONENT(Weapon);

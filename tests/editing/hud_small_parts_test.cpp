@@ -118,7 +118,10 @@ TEST_F(HudSmallPartsTest, ActivateWeaponCollectsTheMeleeWeaponsInReach) {
   EXPECT_FALSE(button->actualCharacter);
 
   GameObject* fighter = Fighter("A", {0, 0}, 10);
-  weapon("Axe", "MeleeWeapon", {0, 90});
+  auto* hand = new GameObject("hand");
+  hand->transform()->SetParent(fighter->transform(), false);
+  fighter->GetComponent<Player>()->hand = hand;
+  GameObject* axe = weapon("Axe", "MeleeWeapon", {0, 90});
   weapon("FarSword", "MeleeWeapon", {150, 0});
   weapon("Stick", "Untagged", {2, 0});
   Frames(1);
@@ -127,6 +130,8 @@ TEST_F(HudSmallPartsTest, ActivateWeaponCollectsTheMeleeWeaponsInReach) {
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"Axe", "Sword"}));
   EXPECT_EQ(button->actualCharacter.Get(), fighter->GetComponent<Player>());
+  EXPECT_EQ(axe->transform()->parent(), hand->transform()) << "attached to the character's hand";
+  EXPECT_EQ(axe->transform()->position(), hand->transform()->position());
 }
 
 TEST_F(HudSmallPartsTest, ThePlainComponentsAreRegistered) {
