@@ -241,7 +241,6 @@ void VehiclePart::Update() {
     UpdateLights();
   }
   if (BuildModeOff()) return;
-  isCar = CheckIsCar();
   if (determine) {
     determine = false;
     DetermineGroup();
