@@ -32,6 +32,9 @@ class VehiclePart : public Behaviour {
  public:
   // Every registered part.
   static inline std::shared_ptr<std::vector<Ref<VehiclePart>>> parts;
+  // Whether an item is in the multi-selection (filled in by the multi-selection's code); a lock press
+  // on a group leaves such members alone.
+  static inline bool (*IsMultiSelected)(const SelectableItem* item) = nullptr;
   // Sorting-order counter of part sprites: each new part, drag and snap takes the next value.
   static inline int layer = 0;
   // Least drag time before the search runs and a release may snap.
