@@ -7,6 +7,7 @@
 #include "characters/player.h"
 #include "editing/event_bindings.h"
 #include "foundation/game_namespace.h"
+#include "foundation/selection/lockable_item.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
@@ -21,7 +22,7 @@ namespace game {
 
 class SceneObjectsContainer;
 
-class SelectableItem : public Behaviour {
+class SelectableItem : public LockableItem {
  public:
   Ref<GameObject> selectedImage;
   Ref<GameObject> lockedImage;
@@ -31,15 +32,12 @@ class SelectableItem : public Behaviour {
   Event<> OnPressAutoAttack;
   // Both carry the main-part flag of Lock.
   Event<bool> OnPressLock;
-  Event<bool> OnPressLockBegin;
   Event<> OnStartFlip;
   Event<> OnFlip;
   // Raised when the item is destroyed.
   Event<> OnDestroyed;
   Event<Player::Team> OnPressSetTeam;
 
-  // A locked item's body is frozen.
-  bool Locked = false;
   bool ChangeGravityEnabled = false;
   bool MotorHPEnabled = false;
   bool SetTeamEnabled = false;
@@ -73,9 +71,9 @@ class SelectableItem : public Behaviour {
   // Toggles the lock (only with a body, a character's segments count), freezing or freeing the body and
   // a character's segments.
   // isMainPart only travels with OnPressLockBegin and OnPressLock.
-  void Lock(bool isMainPart);
+  void Lock(bool isMainPart) override;
   // Re-applies the lock state to the bodies without toggling; no event, icon untouched.
-  void LockTestUpdate();
+  void LockTestUpdate() override;
   // Freezes the body completely while the multi-selection drags it.
   virtual void OnDrag();
   // Frozen when locked, free otherwise.

@@ -1,6 +1,7 @@
 #include "vehicles/build_mode.h"
 
 #include "foundation/ui/notification_pop_up.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
@@ -33,6 +34,17 @@ GameObject* BuildMode::ShowNotice(const GameObject* templ, Transform* parent, co
   return notice;
 }
 
+void BuildMode::SetBuildMode(bool value) {
+  SetBuildModeEnabled(value);
+  AudioListener::volume = value ? 0.f : 1.f;
+  ShowNotification(value ? onMode.value() : offMode.value());
+}
+
+void BuildMode::ShowNotification(const std::string& text) {
+  if (GameObject* old = popup.Get()) Destroy(old);
+  popup = ShowNotice(notification.Get(), parentNotification.Get(), text);
+}
+
 void BuildMode::ShowCanStopPause(const std::string&) {
   if (GameObject* old = pause.Get()) Destroy(old);
   pause = ShowNotice(notification.Get(), parentNotification.Get(), cantPause.value());
@@ -41,6 +53,8 @@ void BuildMode::ShowCanStopPause(const std::string&) {
 void BuildMode::Awake() { Current = this; }
 
 void BuildMode::OnDestroy() {
+  // Leaving the scene while building must not leave the game silent.
+  if (buildModeEnabled_) AudioListener::volume = 1;
   if (Current == this) Current = nullptr;
 }
 

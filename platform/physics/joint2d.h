@@ -45,6 +45,8 @@ class Joint2D : public Behaviour {
 
   Rigidbody2D* attachedRigidbody() const;
   Rigidbody2D* connectedBody() const { return connectedBody_.Get(); }
+  // A connected body was set and has been destroyed since.
+  bool connectedBodyLost() const { return !(connectedBody_ == Ref<Rigidbody2D>{}) && !connectedBody_.Get(); }
   void SetConnectedBody(Rigidbody2D* body);
   bool enableCollision() const { return enableCollision_; }
   void SetEnableCollision(bool e);
@@ -109,6 +111,7 @@ class AnchoredJoint2D : public Joint2D {
   Vec2 connectedAnchor() const { return connectedAnchor_; }
   void SetConnectedAnchor(Vec2 a);
   bool autoConfigureConnectedAnchor() const { return autoConfigureConnectedAnchor_; }
+  // Turning it off fixes the connected anchor where the bodies stand now.
   void SetAutoConfigureConnectedAnchor(bool a);
 
   template <class V>
