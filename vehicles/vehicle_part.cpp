@@ -5,9 +5,7 @@
 #include "editing/bottom_left_panel.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
-#include "platform/physics/hinge_joint2d.h"
 #include "platform/physics/rigidbody2d.h"
-#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/serial/type_registry.h"
 #include "vehicles/vehicle_part_control.h"
@@ -34,12 +32,14 @@ void VehiclePart::Awake() {
 }
 
 void VehiclePart::OnEnable() {
+  ++groupsVersion_;
   if (!parts) parts = std::make_shared<PartList>();
   if (!Holds(*parts, this)) parts->push_back(this);
   if (!Holds(groupInfo.elements, this)) groupInfo.elements.push_back(this);
 }
 
 void VehiclePart::OnDisable() {
+  ++groupsVersion_;
   if (parts) std::erase(*parts, Ref<VehiclePart>(this));
 }
 
@@ -80,6 +80,7 @@ void VehiclePart::UpdateAllIsCar() {
     for (const Ref<VehiclePart>& p : *parts) {
       if (!p) continue;
       p->isCar = p->CheckIsCar();
+      p->carFlagVersion_ = groupsVersion_;
       if (Holds(members, p.Get())) p->maxPower = maxPower;
     }
   for (const Ref<VehiclePart>& m : members) {
@@ -93,44 +94,6 @@ void VehiclePart::UpdateAllIsCar() {
 void VehiclePart::ParametrIgal() {
   for (const Ref<VehiclePart>& m : Members())
     if (m && !m->isMotor) m->motorForce = maxPower;
-}
-
-void VehiclePart::BrakeWheels(float torque) const {
-  for (const Ref<VehiclePart>& m : Members()) {
-    if (!m || !m->isWheel) continue;
-    auto* hinge = m->GetComponent<HingeJoint2D>();
-    if (!hinge) continue;
-    hinge->SetMotor({.motorSpeed = 0, .maxMotorTorque = torque});
-    hinge->SetUseMotor(true);
-  }
-}
-
-void VehiclePart::StartStopEngine() {
-  if (!isCar) return;
-  startEngine = !startEngine;
-  const PartList members = Members();
-  if (!startEngine) {
-    BrakeWheels(3 * maxPower);
-    ParametrIgal();
-    for (const Ref<VehiclePart>& m : members) {
-      if (!m) continue;
-      if (m->isMotor && m->smokeParticle) m->smokeParticle->SetActive(false);
-      if (m->lights) m->lights->SetActive(false);
-    }
-  } else {
-    ParametrIgal();
-    for (const Ref<VehiclePart>& m : members) {
-      if (!m) continue;
-      if (m->isMotor && m->smokeParticle) {
-        m->smokeParticle->SetActive(true);
-        for (const Ref<GameObject>& flame : m->flameList)
-          if (auto* ps = flame ? flame->GetComponent<ParticleSystem>() : nullptr) ps->Play();
-      }
-      if (m->lights && !m->isBrake) m->lights->SetActive(true);
-    }
-  }
-  for (const Ref<VehiclePart>& m : members)
-    if (m) m->startEngine = startEngine;
 }
 
 void VehiclePart::DetermineGroup() {
@@ -168,6 +131,7 @@ void VehiclePart::DetermineGroup() {
 }
 
 void VehiclePart::UpdateCurrentGroup(const std::vector<PartList>& groups) {
+  ++groupsVersion_;
   if (!parts) return;
   for (const Ref<VehiclePart>& v : *parts) {
     if (!v) continue;

@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "foundation/game_namespace.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/game_object.h"
+#include "platform/core/routine.h"
 #include "vehicles/connected_info.h"
 #include "vehicles/group_info.h"
 
 namespace engine {
+class AudioSource;
 class Joint2D;
 class SpriteRenderer;
 }  // namespace engine
@@ -25,6 +29,10 @@ class VehiclePart : public Behaviour {
  public:
   // Every registered part.
   static inline std::shared_ptr<std::vector<Ref<VehiclePart>>> parts;
+  // Raised when an engine's idle sound starts looping (the action bar refreshes its engine button).
+  static inline Event<> OnEngineRunning;
+  // Least speed of a part that knocks a character off balance.
+  static constexpr float kHarmSpeed = 5;
 
   bool isCar = false;
   bool isMotor = false;
@@ -53,6 +61,12 @@ class VehiclePart : public Behaviour {
   float maxPower = 0;
   std::vector<Ref<GameObject>> flameList;
   Ref<GameObject> smokeParticle;
+  // A wheel part touches the ground.
+  bool isGrounded = false;
+  // The engine sound player and its clips: the start, then the idle loop.
+  Ref<AudioSource> audioSource;
+  std::shared_ptr<AudioClip> startMotorClip;
+  std::shared_ptr<AudioClip> motorIdleClip;
   // The joints the part's object carried when the part was created; they never count as connections.
   std::vector<Ref<Joint2D>> initialJoints;
   // The action bar, refreshed after group changes (found when the part is created).
@@ -71,6 +85,16 @@ class VehiclePart : public Behaviour {
   void ParametrIgal();
   // Switches the group's engine (cars only): smoke, flames and non-brake lights on, or brakes and all off.
   void StartStopEngine();
+  // The engine switch of the activate button: switching on also drives right at once.
+  void OnActivate();
+  // Drive (direction 1 right, -1 left, 0 none) or brake command for every wheel hinge of the group.
+  void MoveNew(int direction, bool brake);
+  // Brakes through every member.
+  void StopDrive();
+  // Starts or stops the engine sound on the first member with an audio source.
+  void SoundUpdate();
+  // The car flag, rescanned only after the groups or the registry changed.
+  bool CarFlag();
   // Rebuilds the groups of every registered part from their (non-initial) joints.
   void DetermineGroup();
   // Destroys every non-initial joint of the group, takes each member out of its container, rebuilds
@@ -80,6 +104,10 @@ class VehiclePart : public Behaviour {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
+  void OnCollisionEnter2D(const Collision2D& collision) override;
+  void OnTriggerEnter2D(Collider2D* other) override;
+  void OnTriggerExit2D(Collider2D* other) override;
 
   template <class V>
   void Visit(V& v) {
@@ -97,6 +125,9 @@ class VehiclePart : public Behaviour {
     v("motorForce", motorForce);
     v("flameList", flameList);
     v("smokeParticle", smokeParticle);
+    v("audioSource", audioSource);
+    v("startMotorClip", startMotorClip);
+    v("motorIdleClip", motorIdleClip);
   }
 
  private:
@@ -104,8 +135,17 @@ class VehiclePart : public Behaviour {
   std::vector<Ref<VehiclePart>> Members() const;
   // Every registered part takes its group from groups.
   static void UpdateCurrentGroup(const std::vector<std::vector<Ref<VehiclePart>>>& groups);
-  // Holds the wheel hinges: target speed 0 with the torque limit.
-  void BrakeWheels(float torque) const;
+  // Engine on or off for the whole group; driveOff drives right first when it goes on.
+  void SwitchEngine(bool driveOff);
+  // The start sound, then the idle loop.
+  Routine StartEngine();
+  // Keeps the group's non-brake lights in step with the engine.
+  void KeepLightsWithEngine();
+
+  // Bumped whenever a group or the registry changes; a part rescans its car flag when it differs.
+  static inline uint64_t groupsVersion_ = 1;
+  uint64_t carFlagVersion_ = 0;
+  RoutineHandle engineStart_;
 };
 
 }  // namespace game
