@@ -8,6 +8,7 @@
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/serial/type_registry.h"
+#include "vehicles/vehicle_editing.h"
 #include "vehicles/vehicle_part_control.h"
 #include "weapons/automatic_weapon.h"
 
@@ -36,11 +37,13 @@ void VehiclePart::OnEnable() {
   if (!parts) parts = std::make_shared<PartList>();
   if (!Holds(*parts, this)) parts->push_back(this);
   if (!Holds(groupInfo.elements, this)) groupInfo.elements.push_back(this);
+  if (auto& bind = VehicleEditing::Get().bindActivate) bind(this, true);
 }
 
 void VehiclePart::OnDisable() {
   ++groupsVersion_;
   if (parts) std::erase(*parts, Ref<VehiclePart>(this));
+  if (auto& bind = VehicleEditing::Get().bindActivate) bind(this, false);
 }
 
 bool VehiclePart::IsInitialJoint(const Joint2D* currentJoint, const VehiclePart* currentScript) {

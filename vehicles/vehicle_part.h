@@ -44,8 +44,10 @@ class VehiclePart : public Behaviour {
   bool hasParent = false;
   // Set while a finger drags the part.
   bool IsDrag = false;
-  // Set when the part alone is selected inside its group.
+  // The next selecting double tap on a member of the group selects the whole vehicle.
   bool firstSelect = false;
+  // Unscaled end of the double-tap window opened by the last first tap.
+  float nextTimeToSelect = 0;
   // The parts of its connected group, itself included; empty while it stands alone.
   std::vector<Ref<VehiclePart>> currentObject;
   std::vector<Ref<VehiclePart>> otherObject;
@@ -105,6 +107,8 @@ class VehiclePart : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  // The double tap: the whole vehicle, then the tapped part, alternating.
+  void OnMouseDown() override;
   void OnCollisionEnter2D(const Collision2D& collision) override;
   void OnTriggerEnter2D(Collider2D* other) override;
   void OnTriggerExit2D(Collider2D* other) override;
