@@ -69,7 +69,7 @@ void Detach(VehiclePart* part, GameObject* actual) {
     if (!VehiclePart::IsInitialJoint(joint, part)) DropJoint(joint);
   part->connectedInfo.clear();
   for (const Ref<VehiclePart>& e : elements)
-    if (e) std::erase(e->groupInfo.elements, Ref<VehiclePart>(part));
+    if (e) e->groupInfo.elements.Remove(part);
   part->groupInfo = GroupInfo{};
   part->DetermineGroup();
   part->UpdateAllIsCar();

@@ -167,7 +167,7 @@ void DragCustom::RunOnMouseButtonDown() {
   targetJoint_ = joint;
   if (auto* part = held->GetComponent<VehiclePart>()) {
     vehiclePartScript = part;
-    part->IsDrag = true;
+    part->SetIsDrag(true);
   }
 }
 
@@ -187,7 +187,7 @@ void DragCustom::RunOnMouseButtonUp() {
 void DragCustom::ReleaseJoint() {
   if (TargetJoint2D* joint = targetJoint_.Get()) Destroy(joint);
   targetJoint_.Reset();
-  if (VehiclePart* part = vehiclePartScript.Get()) part->IsDrag = false;
+  if (VehiclePart* part = vehiclePartScript.Get()) part->SetIsDrag(false);
   vehiclePartScript.Reset();
 }
 

@@ -29,7 +29,7 @@ void ShowHighlight(const SelectableItem* item, bool shown) {
 // The connected group of a vehicle part; empty for anything else.
 const std::vector<Ref<VehiclePart>>* VehicleGroup(const SelectableItem* item) {
   auto* part = item->GetComponent<VehiclePart>();
-  return part && !part->currentObject.empty() ? &part->currentObject : nullptr;
+  return part && !part->currentObject.empty() ? &part->currentObject.items() : nullptr;
 }
 }  // namespace
 

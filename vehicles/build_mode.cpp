@@ -1,6 +1,7 @@
 #include "vehicles/build_mode.h"
 
 #include "editing/notification_pop_up.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
@@ -31,6 +32,17 @@ GameObject* BuildMode::ShowNotice(const GameObject* templ, Transform* parent, co
     if (held) Destroy(held.Get(), kNoticeLinger);
   });
   return notice;
+}
+
+void BuildMode::SetBuildMode(bool value) {
+  SetBuildModeEnabled(value);
+  AudioListener::volume = value ? 0.f : 1.f;
+  ShowNotification(value ? onMode.value() : offMode.value());
+}
+
+void BuildMode::ShowNotification(const std::string& text) {
+  if (GameObject* old = popup.Get()) Destroy(old);
+  popup = ShowNotice(notification.Get(), parentNotification.Get(), text);
 }
 
 void BuildMode::ShowCanStopPause(const std::string&) {

@@ -24,11 +24,21 @@ class BuildMode : public Behaviour {
   // Template of a notice object (carries a NotificationPopUp) and where notices are created.
   Ref<GameObject> notification;
   Ref<Transform> parentNotification;
+  // Marker object put on every connection point of a vehicle part.
+  Ref<GameObject> prefabPoint;
+  LocalizedString onMode{"build_mode_notification"};
+  LocalizedString offMode{"build_mode_off"};
   LocalizedString cantPause{"pause_off_when_building"};
 
   bool BuildModeEnabled() const { return buildModeEnabled_; }
   // Switches build mode and raises OnBuildModeChanged.
   void SetBuildModeEnabled(bool value);
+  // The player's switch: SetBuildModeEnabled, the listener muted while building, and the mode notice.
+  void SetBuildMode(bool value);
+  // Shows a mode notice, replacing the one that is up.
+  void ShowNotification(const std::string& text);
+  // The mode notice that is up, or nullptr.
+  GameObject* Popup() const { return popup.Get(); }
   // Shows the cannot-pause notice (the text of cantPause; text is not shown), replacing the one up.
   void ShowCanStopPause(const std::string& text);
   // The cannot-pause notice that is up, or nullptr.
@@ -46,10 +56,12 @@ class BuildMode : public Behaviour {
   void Visit(V& v) {
     v("notification", notification);
     v("parentNotification", parentNotification);
+    v("prefabPoint", prefabPoint);
   }
 
  private:
   bool buildModeEnabled_ = false;
+  Ref<GameObject> popup;
   Ref<GameObject> pause;
 };
 

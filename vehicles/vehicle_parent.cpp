@@ -13,6 +13,26 @@ void VehicleParent::Awake() {
   ValidateParents.Add(this, &VehicleParent::Validate);
 }
 
+void VehicleParent::Update() {
+  if (!joint) joint = GetComponent<HingeJoint2D>();
+}
+
+void VehicleParent::OnTransformChildrenChanged() {
+  if (!joint) joint = GetComponent<HingeJoint2D>();
+  const std::vector<Transform*> children = transform()->children();
+  if (children.empty()) return;
+  if (HingeJoint2D* hinge = joint.Get())
+    hinge->SetConnectedBody(children[children.size() / 2]->GetComponent<Rigidbody2D>());
+  auto* first = children[0]->GetComponent<VehiclePart>();
+  if (!first || !first->isCar) return;
+  for (Transform* child : children)
+    if (auto* body = child->GetComponent<Rigidbody2D>()) {
+      body->SetAngularDrag(0.05f);
+      body->SetDrag(0);
+      body->SetGravityScale(3);
+    }
+}
+
 void VehicleParent::OnDestroy() { ValidateParents.Remove(this, &VehicleParent::Validate); }
 
 GameObject* VehicleParent::WholeGroupOf(const GameObject* partObject) {

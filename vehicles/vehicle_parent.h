@@ -24,6 +24,9 @@ class VehicleParent : public Behaviour {
   void Validate();
 
   void Awake() override;
+  void Update() override;
+  // Ties the hinge to the middle child (index n/2) and gives a car's parts its driving drags.
+  void OnTransformChildrenChanged() override;
   void OnDestroy() override;
 
   template <class V>

@@ -5,45 +5,129 @@
 #include "editing/bottom_left_panel.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
+#include "platform/physics/hinge_joint2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/serial/type_registry.h"
+#include "vehicles/build_mode.h"
 #include "vehicles/vehicle_editing.h"
 #include "vehicles/vehicle_part_control.h"
+#include "vehicles/vehicle_selectable_item.h"
 #include "weapons/automatic_weapon.h"
 
 namespace game {
 
 namespace {
-using PartList = std::vector<Ref<VehiclePart>>;
+using Parts = std::vector<Ref<VehiclePart>>;
 
-bool Holds(const PartList& list, const VehiclePart* p) {
-  return std::find(list.begin(), list.end(), Ref<VehiclePart>(const_cast<VehiclePart*>(p))) != list.end();
-}
-
-bool Overlap(const PartList& a, const PartList& b) {
-  return std::any_of(a.begin(), a.end(), [&b](const Ref<VehiclePart>& p) { return Holds(b, p.Get()); });
+bool Holds(const Parts& list, const VehiclePart* p) {
+  return std::any_of(list.begin(), list.end(), [p](const Ref<VehiclePart>& e) { return e.Get() == p; });
 }
 }  // namespace
 
 void VehiclePart::Awake() {
+  currentObject.clear();
+  pointsGroup.clear();
+  groups1 = std::make_shared<std::vector<Groups>>();
   for (Joint2D* j : GetComponents<Joint2D>()) initialJoints.emplace_back(j);
-  sprite = gameObject()->GetComponentInChildren<SpriteRenderer>();
+  sprite = gameObject()->GetComponentInChildren<SpriteRenderer>(true);
+  ++layer;
+  if (sprite) sprite->sortingOrder = layer;
   bottomLeftPannel = FindObjectOfType<BottomLeftPanel>(true);
 }
 
 void VehiclePart::OnEnable() {
   ++groupsVersion_;
-  if (!parts) parts = std::make_shared<PartList>();
-  if (!Holds(*parts, this)) parts->push_back(this);
-  if (!Holds(groupInfo.elements, this)) groupInfo.elements.push_back(this);
+  isDisable = false;
+  StartRoutine(WaitTest());
+  EnsureLines();
+  if (!parts) parts = std::make_shared<Parts>();
+  // Registered once: a part enabled again never stands twice in the registry.
+  if (canAddInList && !Holds(*parts, this)) parts->push_back(this);
+  if (!groupInfo.elements.Contains(this)) groupInfo.elements.push_back(this);
   if (auto& bind = VehicleEditing::Get().bindActivate) bind(this, true);
+  SelectableItem* selectable = item();
+  if (!selectable) return;
+  subscribedItem_ = selectable;
+  selectable->OnPressLockBegin.Add(this, &VehiclePart::OnPressLockBegin);
+  BuildMode::OnBuildModeChanged.Add(this, &VehiclePart::OnBuildModeChanged);
+  subscribedBuildMode_ = true;
+}
+
+engine::Routine VehiclePart::WaitTest() {
+  co_await engine::NextFrame();
+  co_await engine::NextFrame();
+  if (auto* hinge = GetComponent<HingeJoint2D>()) hinge->SetUseLimits(false);
+}
+
+void VehiclePart::Start() {
+  HidePoinsAndCreateNew();
+  auto* temp = new GameObject("temp group container");
+  temp->transform()->SetParent(transform(), true);
+  tempParentGroup = temp;
+  if (sprite) layer = sprite->sortingOrder;
 }
 
 void VehiclePart::OnDisable() {
   ++groupsVersion_;
-  if (parts) std::erase(*parts, Ref<VehiclePart>(this));
   if (auto& bind = VehicleEditing::Get().bindActivate) bind(this, false);
+  if (subscribedBuildMode_) BuildMode::OnBuildModeChanged.Remove(this, &VehiclePart::OnBuildModeChanged);
+  subscribedBuildMode_ = false;
+  isDisable = true;
+  if (SelectableItem* selectable = subscribedItem_.Get()) {
+    selectable->OnPressLockBegin.Remove(this, &VehiclePart::OnPressLockBegin);
+  }
+  subscribedItem_.Reset();
+  if (glide_) AbortGlide();
+  RemoveFromOthers();
+  if (parts) {
+    std::erase_if(*parts, [this](const Ref<VehiclePart>& p) { return !p || p.Get() == this; });
+    if (!parts->empty() && (*parts)[0]) (*parts)[0]->DetermineGroup();
+  }
+  DestroyLines();
+}
+
+void VehiclePart::RemoveFromOthers() {
+  if (!parts) return;
+  auto* body = GetComponent<Rigidbody2D>();
+  const Parts registered = *parts;
+  for (const Ref<VehiclePart>& e : registered) {
+    if (!e) continue;
+    e->currentObject.Remove(this);
+    std::erase(e->otherObject, Ref<VehiclePart>(this));
+    e->groupInfo.elements.Remove(this);
+    std::erase_if(e->connectedInfo, [this](const ConnectedInfo& c) { return c.mainTransfrom.Get() == transform(); });
+    for (Groups& g : *e->groups1) g.list.Remove(this);
+    if (!body) continue;
+    for (Joint2D* j : e->GetComponents<Joint2D>()) {
+      if (j->connectedBody() != body) continue;
+      j->SetConnectedBody(nullptr);
+      DestroyImmediate(j);
+    }
+  }
+}
+
+SelectableItem* VehiclePart::item() const { return GetComponent<SelectableItem>(); }
+
+void VehiclePart::RefreshActionBar() const {
+  if (bottomLeftPannel) bottomLeftPannel->UpdateUI();
+}
+
+void VehiclePart::OnPressLockBegin(bool isMainPart) {
+  SelectableItem* own = item();
+  if (!own) return;
+  if (isMainPart) {
+    const bool locked = own->Locked;
+    const Parts members = currentObject;
+    for (const Ref<VehiclePart>& m : members) {
+      SelectableItem* other = m ? m->item() : nullptr;
+      if (!other || other == own) continue;
+      other->Locked = locked;
+      other->Lock(false);
+    }
+  }
+  // About to be unlocked: the links are remade where the parts stand, without a break force.
+  if (own->Locked) RebuildLinks(false);
 }
 
 bool VehiclePart::IsInitialJoint(const Joint2D* currentJoint, const VehiclePart* currentScript) {
@@ -53,7 +137,7 @@ bool VehiclePart::IsInitialJoint(const Joint2D* currentJoint, const VehiclePart*
                      [currentJoint](const Ref<Joint2D>& j) { return j.Get() == currentJoint; });
 }
 
-PartList VehiclePart::Members() const {
+Parts VehiclePart::Members() const {
   if (currentObject.empty()) return {Ref<VehiclePart>(const_cast<VehiclePart*>(this))};
   return currentObject;
 }
@@ -70,12 +154,12 @@ bool VehiclePart::CheckIsCar() const {
 }
 
 bool VehiclePart::CheckHaveSeat() const {
-  const PartList members = Members();
+  const Parts members = Members();
   return std::any_of(members.begin(), members.end(), [](const Ref<VehiclePart>& m) { return m && m->isSeat; });
 }
 
 void VehiclePart::UpdateAllIsCar() {
-  const PartList members = Members();
+  const Parts members = Members();
   maxPower = 0;
   for (const Ref<VehiclePart>& m : members)
     if (m && m->isMotor) maxPower += m->motorForce;
@@ -83,7 +167,6 @@ void VehiclePart::UpdateAllIsCar() {
     for (const Ref<VehiclePart>& p : *parts) {
       if (!p) continue;
       p->isCar = p->CheckIsCar();
-      p->carFlagVersion_ = groupsVersion_;
       if (Holds(members, p.Get())) p->maxPower = maxPower;
     }
   for (const Ref<VehiclePart>& m : members) {
@@ -99,68 +182,36 @@ void VehiclePart::ParametrIgal() {
     if (m && !m->isMotor) m->motorForce = maxPower;
 }
 
-void VehiclePart::DetermineGroup() {
-  std::vector<PartList> groups;
-  const PartList registered = parts ? *parts : PartList{};
-  for (const Ref<VehiclePart>& p : registered) {
-    if (!p) continue;
-    PartList g{p};
-    for (Joint2D* j : p->GetComponents<Joint2D>()) {
-      if (IsInitialJoint(j, p.Get()) || !j->connectedBody()) continue;
-      auto* other = j->connectedBody()->GetComponent<VehiclePart>();
-      if (other && !Holds(g, other)) g.emplace_back(other);
+void VehiclePart::UpdateLights() const {
+  if (isMotor && !isCar) return;
+  for (const Ref<VehiclePart>& m : Members()) {
+    if (!m || !m->lights) continue;
+    if (!isMotor) {
+      if (m->isMotor && m->startEngine && !m->isBrake) m->lights->SetActive(true);
+    } else if (m->startEngine) {
+      if (!m->isBrake) m->lights->SetActive(true);
+    } else {
+      m->lights->SetActive(false);
     }
-    bool merged = false;
-    for (PartList& h : groups) {
-      if (!Overlap(h, g)) continue;
-      for (const Ref<VehiclePart>& q : g)
-        if (q && !Holds(h, q.Get())) h.push_back(q);
-      merged = true;
-    }
-    if (!merged) groups.push_back(std::move(g));
-  }
-  // One merge pass: each group takes in the later groups it overlaps.
-  for (size_t i = 0; i + 1 < groups.size(); ++i) {
-    std::vector<size_t> removed;
-    for (size_t j = i + 1; j < groups.size(); ++j) {
-      if (!Overlap(groups[i], groups[j])) continue;
-      for (const Ref<VehiclePart>& q : groups[j])
-        if (!Holds(groups[i], q.Get())) groups[i].push_back(q);
-      removed.push_back(j);
-    }
-    for (auto it = removed.rbegin(); it != removed.rend(); ++it) groups.erase(groups.begin() + static_cast<long>(*it));
-  }
-  UpdateCurrentGroup(groups);
-}
-
-void VehiclePart::UpdateCurrentGroup(const std::vector<PartList>& groups) {
-  ++groupsVersion_;
-  if (!parts) return;
-  for (const Ref<VehiclePart>& v : *parts) {
-    if (!v) continue;
-    const PartList* found = nullptr;
-    for (const PartList& k : groups)
-      if (Holds(k, v.Get())) found = &k;  // the last group that holds it wins
-    if (!found) continue;
-    v->groupInfo = GroupInfo{*found};
-    v->currentObject = *found;
   }
 }
 
 void VehiclePart::DisamountAll() {
+  ClearGroups();
+  ClearOther();
   if (startEngine) StartStopEngine();
-  for (const Ref<VehiclePart>& m : Members()) {
+  const Parts members = Members();
+  for (const Ref<VehiclePart>& m : members) {
     if (!m) continue;
-    for (Joint2D* j : m->GetComponents<Joint2D>()) {
-      if (IsInitialJoint(j, m.Get())) continue;
-      if (j->connectedBody()) j->SetConnectedBody(nullptr);
+    for (Joint2D* j : Links(m.Get())) {
+      j->SetConnectedBody(nullptr);
       DestroyImmediate(j);
     }
     if (auto* control = m->GetComponent<VehiclePartControl>()) control->OnUngroupThis();
   }
   DetermineGroup();
   UpdateAllIsCar();
-  if (bottomLeftPannel) bottomLeftPannel->UpdateUI();
+  RefreshActionBar();
 }
 
 ENGINE_REGISTER_COMPONENT(VehiclePart);

@@ -15,20 +15,24 @@
 namespace game {
 
 namespace {
-using PartList = std::vector<Ref<VehiclePart>>;
+using Parts = std::vector<Ref<VehiclePart>>;
 
 const int kResetHook = Engine::OnReset().Add([] { VehiclePart::OnEngineRunning.Clear(); });
 
-void SetBrakeLights(const PartList& members, bool on) {
+void SetBrakeLights(const Parts& members, bool on) {
   for (const Ref<VehiclePart>& m : members)
     if (m && m->isBrake && m->lights) m->lights->SetActive(on);
 }
 }  // namespace
 
 bool VehiclePart::CarFlag() {
-  if (carFlagVersion_ != groupsVersion_) {
+  // Snaps and removals change the shared group list in place: its identity and size key the flag too.
+  if (carFlagVersion_ != groupsVersion_ || !carFlagGroup_.SameListAs(currentObject) ||
+      carFlagSize_ != currentObject.size()) {
     isCar = CheckIsCar();
     carFlagVersion_ = groupsVersion_;
+    carFlagGroup_ = currentObject;
+    carFlagSize_ = currentObject.size();
   }
   return isCar;
 }
@@ -36,7 +40,7 @@ bool VehiclePart::CarFlag() {
 void VehiclePart::MoveNew(int direction, bool brake) {
   if (!isCar) return;
   const float torque = maxPower;
-  const PartList members = Members();
+  const Parts members = Members();
   std::vector<HingeJoint2D*> hinges;
   for (const Ref<VehiclePart>& m : members)
     if (m && m->isWheel)
@@ -70,7 +74,7 @@ void VehiclePart::OnActivate() { SwitchEngine(true); }
 void VehiclePart::SwitchEngine(bool driveOff) {
   if (!isCar) return;
   startEngine = !startEngine;
-  const PartList members = Members();
+  const Parts members = Members();
   if (!startEngine) {
     MoveNew(0, true);
     ParametrIgal();
@@ -126,25 +130,6 @@ Routine VehiclePart::StartEngine() {
   }
   engineStart_ = {};
   OnEngineRunning.Invoke();
-}
-
-void VehiclePart::KeepLightsWithEngine() {
-  if (isMotor && !isCar) return;
-  for (const Ref<VehiclePart>& m : currentObject) {
-    if (!m || !m->lights) continue;
-    if (!isMotor) {
-      if (m->isMotor && m->startEngine && !m->isBrake) m->lights->SetActive(true);
-    } else if (m->startEngine) {
-      if (!m->isBrake) m->lights->SetActive(true);
-    } else {
-      m->lights->SetActive(false);
-    }
-  }
-}
-
-void VehiclePart::Update() {
-  CarFlag();
-  KeepLightsWithEngine();
 }
 
 void VehiclePart::OnCollisionEnter2D(const Collision2D& collision) {

@@ -80,6 +80,8 @@ class Component : public Object {
   virtual void OnMouseDrag() {}
   // Called when the object's transform was changed by a parent change (engine modules use it).
   virtual void OnTransformParentChanged() {}
+  // Called when a child was added to or removed from the object's transform, or the children reordered.
+  virtual void OnTransformChildrenChanged() {}
 
   // Engine state.
   bool IsAwake() const { return awoken_; }

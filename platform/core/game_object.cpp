@@ -122,6 +122,14 @@ void GameObject::OnParentChanged() {
   else DeactivateTree();
 }
 
+void GameObject::OnChildrenChanged() {
+  if (!live_ || IsDestroyRequested()) return;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->IsAwake() && !c->IsDestroyRequested()) c->OnTransformChildrenChanged();
+  }
+}
+
 void GameObject::GoLive() {
   if (live_) return;
   struct Walk {

@@ -73,6 +73,8 @@ class GameObject final : public Object {
 
   // Engine internals.
   void OnParentChanged();
+  // Tells the awake components of a live object that its children changed.
+  void OnChildrenChanged();
   // The component leaves the active hierarchy: OnDisable if due, routines stopped.
   static void NotifyInactive(Component* c);
   void RemoveComponentInternal(Component* c);

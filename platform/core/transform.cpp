@@ -115,6 +115,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vec3 pos = position();
   float rot = rotation();
   Vec3 scale = lossyScale();
+  Transform* oldParent = parent_;
   if (parent_) std::erase(parent_->children_, this);
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
@@ -128,6 +129,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   Touched();
   gameObject()->OnParentChanged();
+  if (oldParent) oldParent->gameObject()->OnChildrenChanged();
+  if (parent_) parent_->gameObject()->OnChildrenChanged();
 }
 
 int Transform::GetSiblingIndex() const {
@@ -142,6 +145,7 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(c, this);
   index = std::clamp(index, 0, static_cast<int>(c.size()));
   c.insert(c.begin() + index, this);
+  parent_->gameObject()->OnChildrenChanged();
 }
 
 Transform* Transform::root() const {
@@ -175,6 +179,7 @@ void Transform::RemoveChildInternal(Transform* child) {
   if (child->parent_ != this) return;
   child->parent_ = nullptr;
   child->WorldMoved();
+  gameObject()->OnChildrenChanged();
 }
 
 void Transform::DetachChildren() {

@@ -129,6 +129,8 @@ void AnchoredJoint2D::SetConnectedAnchor(Vec2 a) {
 }
 
 void AnchoredJoint2D::SetAutoConfigureConnectedAnchor(bool a) {
+  // Switched off, it keeps the connected anchor that matches the bodies' placement now.
+  if (autoConfigureConnectedAnchor_ && !a) connectedAnchor_ = WorldToConnected(OwnLocalToWorld(anchor_));
   autoConfigureConnectedAnchor_ = a;
   MarkDirty();
 }

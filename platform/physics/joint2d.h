@@ -109,6 +109,7 @@ class AnchoredJoint2D : public Joint2D {
   Vec2 connectedAnchor() const { return connectedAnchor_; }
   void SetConnectedAnchor(Vec2 a);
   bool autoConfigureConnectedAnchor() const { return autoConfigureConnectedAnchor_; }
+  // Turning it off fixes the connected anchor where the bodies stand now.
   void SetAutoConfigureConnectedAnchor(bool a);
 
   template <class V>

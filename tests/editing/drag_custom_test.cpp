@@ -146,9 +146,9 @@ TEST_F(DragCustomTest, AHeldVehiclePartIsMarkedWhileDragged) {
   auto* part = g->AddComponent<VehiclePart>();
   Frames(1);
   Press(ScreenOf({0, 0}));
-  EXPECT_TRUE(part->IsDrag);
+  EXPECT_TRUE(part->IsDrag());
   Release(ScreenOf({0, 0}));
-  EXPECT_FALSE(part->IsDrag);
+  EXPECT_FALSE(part->IsDrag());
 }
 
 struct BandCase {
