@@ -2,7 +2,7 @@
 """Writes the built-vehicle part templates (tag "PartVehicle") and their catalogue previews under
 assets/Resources/Items/Vehicles/ and Items/Previews/, and the vehicle container template ParentModel.
 Each part: body, collider, sprite, highlight, lock icon, VehiclePart, VehiclePartControl, SelectableItem
-and its connection points laid out part -> "Points" holder -> "Point". Deterministic."""
+and its connection points laid out part -> holder -> point. Deterministic."""
 import json
 import os
 
@@ -73,8 +73,13 @@ def part(name, spec):
     children = [
         child("Highlight", 10, [sprite(11, f"Sprites/Vehicles/{name}Highlight", order - 1)], active=False),
         child("LockIcon", 20, [sprite(21, "Sprites/HUD/Lock", 30)], y=0.5, active=False),
-        child("Points", 30, [], children=[child("Point", 31 + i, [], x, y) for i, (x, y) in enumerate(spec["points"])]),
     ]
+    # Each point under a holder of its own; the points are referenced through their transforms.
+    for i, (x, y) in enumerate(spec["points"]):
+        point = child("Point", 101 + 10 * i, [], x, y)
+        point["transform"]["id"] = 102 + 10 * i
+        children.append(child(f"Holder{i}", 100 + 10 * i, [], children=[point]))
+    fields["points"] = [{"ref": 102 + 10 * i} for i in range(len(spec["points"]))]
     if spec.get("motor"):
         fields.update({"audioSource": {"ref": 51}, "startMotorClip": "Sounds/Vehicles/EngineStart",
                        "motorIdleClip": "Sounds/Vehicles/EngineIdle", "smokeParticle": {"ref": 60},

@@ -61,9 +61,11 @@ TEST_F(VehicleTemplatesTest, EveryPartLoadsWithItsSelectionBodyColliderSpriteAnd
     EXPECT_TRUE(g->GetComponent<Rigidbody2D>());
     ASSERT_TRUE(part->sprite);
     EXPECT_TRUE(part->sprite->sprite);
-    Transform* holder = g->transform()->Find("Points");
-    ASSERT_NE(holder, nullptr);
-    EXPECT_GE(holder->childCount(), 1);
+    ASSERT_FALSE(part->points.empty());
+    for (const Ref<Transform>& point : part->points) {
+      ASSERT_TRUE(point);
+      EXPECT_EQ(point->parent()->parent(), g->transform());  // part -> holder -> point
+    }
     EXPECT_EQ(part->isWheel, c.wheel);
     EXPECT_EQ(static_cast<bool>(g->GetComponent<CircleCollider2D>()), c.wheel);
     EXPECT_EQ(static_cast<bool>(g->GetComponent<BoxCollider2D>()), !c.wheel);
