@@ -17,7 +17,10 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/canvas.h"
+#include "platform/app/state_dump.h"
+#include "platform/serial/templates.h"
 #include "vehicles/build_mode.h"
+#include "vehicles/vehicle_state_dump.h"
 #include "weapons/water_pool.h"
 
 namespace game {
@@ -34,6 +37,8 @@ void BuildSandboxServices(Canvas* canvas) {
   notice->gameObject()->SetActive(false);
   buildMode->notification = notice->gameObject();
   buildMode->parentNotification = canvas->transform();
+  buildMode->prefabPoint = engine::Templates::Load("Vehicles/SnapPoint");
+  engine::StateDump::AddSection("vehicles", &DumpVehicleGroups);
 }
 }  // namespace
 

@@ -17,6 +17,8 @@ struct HudStyle {
   static constexpr Color ink{40 / 255.f, 36 / 255.f, 48 / 255.f, 1};
   static constexpr Color paper{1, 1, 1, 0.94f};
   static constexpr Color accent{1, 196 / 255.f, 40 / 255.f, 1};
+  // The yellow of an active state (build mode on).
+  static constexpr Color building{1, 235 / 255.f, 4 / 255.f, 1};
   static constexpr Color tab{0.93f, 0.93f, 0.96f, 1};
 };
 

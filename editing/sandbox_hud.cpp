@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "editing/build_mode_button.h"
 #include "editing/confirm_panel.h"
 #include "editing/drag_custom.h"
 #include "editing/drag_n_drop_button.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/horizontal_or_vertical_layout_group.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/scroll_rect.h"
+#include "vehicles/menu_controller_build_vehicle.h"
 
 namespace game {
 
@@ -222,6 +224,18 @@ LeftPanel* MakeCatalogue(Canvas* canvas, const Json& table) {
       if (!panel->characterButton || category->LocalizedString.key == start) panel->characterButton = category;
     }
 
+  // The build-mode view: a yellow frame round the catalogue while building, carrying the build-vehicle menu.
+  RectTransform* view = W::Rect(r, "BuildModeView", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+  panel->buildModeImage = W::Picture(view, "Sprites/HUD/TabHighlight", HudStyle::building);
+  panel->buildModeImage->raycastTarget = false;
+  auto* menu = view->gameObject()->AddComponent<MenuControllerBuildVehicle>();
+  NotificationPopUp* menuNotice = MenuWidgets::BuildNotificationPopUp(canvas);
+  menuNotice->gameObject()->name = "BuildVehicleNotice";
+  menuNotice->gameObject()->SetActive(false);
+  menu->notification = menuNotice->gameObject();
+  menu->parentNotification = canvas->transform();
+  view->gameObject()->SetActive(false);
+
   panel->reverseButton = W::IconButton(r, "ReverseButton", {1, 1}, {-54, -46}, 72, "Sprites/HUD/Reverse");
   panel->closeButton = W::IconButton(canvas, "CatalogueButton", {0, 0.5f}, {42, (24 - kCatalogueTop) / 2}, 76,
                                      "Sprites/HUD/Arrow", true);
@@ -267,6 +281,18 @@ Button* RegistryButton(RectTransform* panel, const std::string& name, float x, c
   return b;
 }
 
+// The build-mode switch, left of the pause button in a frame of its own.
+void MakeBuildModeButton(Canvas* canvas, TopLeftPanel* panel) {
+  RectTransform* frame = W::Rect(canvas, "BuildModeFrame", {0, 1}, {0, 1}, {0, 1}, {24, -24}, {112, 112});
+  W::Picture(frame, "Sprites/HUD/Panel", HudStyle::paper);
+  Button* b = W::IconButton(frame, "BuildModeButton", {0.5f, 0.5f}, {}, 88, "Sprites/HUD/BuildMode");
+  auto* toggle = b->gameObject()->AddComponent<BuildModeButton>();
+  toggle->topLeftPanel = panel;
+  toggle->bg = b->transform()->GetChild(0)->gameObject()->GetComponent<Image>();
+  toggle->inactiveSprite = Resources::Load<Sprite>("Sprites/HUD/BuildMode");
+  toggle->activeSprite = Resources::Load<Sprite>("Sprites/HUD/BuildModeOn");
+}
+
 TopLeftPanel* MakeTopLeft(Canvas* canvas, ConfirmPanel* clear, SandboxHud& hud) {
   RectTransform* r = W::Rect(canvas, "TopLeftPanel", {0, 1}, {0, 1}, {0, 1}, {156, -24}, {866, 112});
   W::Picture(r, "Sprites/HUD/Panel", HudStyle::paper);
@@ -292,6 +318,7 @@ TopLeftPanel* MakeTopLeft(Canvas* canvas, ConfirmPanel* clear, SandboxHud& hud) 
   coinsText->gameObject()->AddComponent<TextLocalizedUI>()->localizedString = LocalizedString("coins");
   panel->clearPanel = clear;
   panel->clearConfirmButton = clear->deleteButton;
+  MakeBuildModeButton(canvas, panel);
   return panel;
 }
 
@@ -370,6 +397,12 @@ SandboxHud BuildSandboxHud(const std::string& catalogue) {
   ConfirmPanel* clear = MakeClearPanel(hud.canvas);
   hud.leftPanel = MakeCatalogue(hud.canvas, table);
   hud.topLeftPanel = MakeTopLeft(hud.canvas, clear, hud);
+  if (auto* menu = hud.leftPanel->buildModeImage ? hud.leftPanel->buildModeImage->GetComponent<MenuControllerBuildVehicle>() : nullptr) {
+    Ref<TopLeftPanel> topLeft = hud.topLeftPanel;
+    menu->pauseNew = [topLeft](bool state) {
+      if (TopLeftPanel* p = topLeft.Get()) p->PauseNew(state);
+    };
+  }
   hud.topRightPanel = MakeTopRight(hud.canvas);
   MakeNameBanner(hud.canvas);
   MakeAimingSlider(hud.canvas);

@@ -319,6 +319,35 @@ def lock_icon(x, y):
     return None
 
 
+def hammer(x, y):
+    """A hammer: a rounded head over a handle, outlined."""
+    head = rounded_box(x, y, 26, 24, 102, 52, 8)
+    handle = rounded_box(x, y, 55, 48, 73, 108, 6)
+    return min(head, handle)
+
+
+def build_mode_icon(x, y):  # off: the hammer drawn in ink
+    return OUTLINE if hammer(x, y) <= 0 else None
+
+
+def build_mode_on_icon(x, y):  # on: the hammer on the yellow of an active state
+    if hammer(x, y) <= 0:
+        return OUTLINE
+    d = math.hypot(x - 64, y - 64)
+    return (255, 235, 4, 255) if d <= 62 else None
+
+
+def snap_point(x, y):  # the connection-point marker: a white ring with a dark rim and a green dot
+    d = math.hypot(x - 16, y - 16)
+    if d <= 5:
+        return (60, 200, 90, 255)
+    if d <= 11:
+        return (255, 255, 255, 255)
+    if d <= 15:
+        return OUTLINE
+    return None
+
+
 def selected_frame(x, y):
     d = rounded_box(x, y, 1, 1, 127, 127, 22)
     return (255, 196, 40, 255) if -8 < d <= 0 else None
@@ -344,9 +373,11 @@ def main():
     hud = {"Panel": (panel, 64), "Button": (button, 64), "Round": (round_button, 128), "TabHighlight": (tab_highlight, 64),
            "Pause": (pause_icon, 128), "SlowMotion": (slow_icon, 128), "Trash": (trash_icon, 128),
            "Coin": (coin_icon, 128), "Arrow": (arrow_icon, 128), "Reverse": (reverse_icon, 128),
-           "Lock": (lock_icon, 128), "SelectedFrame": (selected_frame, 128)}
+           "Lock": (lock_icon, 128), "SelectedFrame": (selected_frame, 128),
+           "BuildMode": (build_mode_icon, 128), "BuildModeOn": (build_mode_on_icon, 128)}
     for name, (shape, size) in hud.items():
         write_png(os.path.join(ROOT, "HUD", name + ".png"), size, size, render(size, size, shape))
+    write_png(os.path.join(ROOT, "Items", "SnapPoint.png"), 32, 32, render(32, 32, snap_point))
     for name in ("Panel", "Button", "TabHighlight"):
         sliced_meta(name, 20)
     sliced_meta("SelectedFrame", 30)

@@ -12,6 +12,18 @@ void MenuControllerBuildVehicle::ShowNotification(const std::string& text) {
 
 void MenuControllerBuildVehicle::Awake() { obj_ = this; }
 
+void MenuControllerBuildVehicle::OnEnable() {
+  ShowNotification(kEnterText);
+  isMenuBuildVehicle = true;
+  if (pauseNew) pauseNew(true);
+}
+
+void MenuControllerBuildVehicle::OnDisable() {
+  const bool building = BuildMode::Current && BuildMode::Current->BuildModeEnabled();
+  isMenuBuildVehicle = building;
+  if (!building && pauseNew) pauseNew(false);
+}
+
 void MenuControllerBuildVehicle::OnDestroy() {
   if (obj_.Get() == this) obj_ = {};
 }

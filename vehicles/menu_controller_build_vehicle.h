@@ -1,6 +1,7 @@
 // MenuControllerBuildVehicle: the controller of the build-vehicle menu, reached through obj. Shows one
 // notice at a time.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "foundation/game_namespace.h"
@@ -19,6 +20,9 @@ class MenuControllerBuildVehicle : public Behaviour {
   Ref<Transform> parentNotification;
   // Set while the menu holds the game in building.
   bool isMenuBuildVehicle = false;
+  // Pauses (true) or resumes (false) the game with the pause button's marks; filled in by the HUD.
+  std::function<void(bool)> pauseNew;
+  static constexpr const char* kEnterText = "Pause in Gameplay for Enhanced Vehicle Creation";
 
   // Shows text for 3 s unless an earlier notice of the menu still exists.
   void ShowNotification(const std::string& text);
@@ -26,6 +30,10 @@ class MenuControllerBuildVehicle : public Behaviour {
   GameObject* Popup() const { return popup.Get(); }
 
   void Awake() override;
+  // Opened: the notice, and the game paused while the menu is up.
+  void OnEnable() override;
+  // Closed: the game resumes unless build mode holds it.
+  void OnDisable() override;
   void OnDestroy() override;
 
   template <class V>

@@ -65,10 +65,12 @@ TEST_F(HudPanelsTest, PauseEventsComeFromThePauseButtonOnly) {
 TEST_F(HudPanelsTest, PauseIsRefusedInBuildModeButSlowMotionWorks) {
   auto* mode = (new GameObject("BuildMode"))->AddComponent<BuildMode>();
   Frames(1);
-  mode->SetBuildModeEnabled(true);
+  mode->SetBuildModeEnabled(true);  // the catalogue's build-vehicle menu opens and pauses
+  const float scale = Time::timeScale;
+  const bool paused = top()->paused;
   Press(top()->pauseButton);
-  EXPECT_FLOAT_EQ(Time::timeScale, 1);
-  EXPECT_FALSE(top()->paused);
+  EXPECT_FLOAT_EQ(Time::timeScale, scale);
+  EXPECT_EQ(top()->paused, paused);
   Press(top()->timeScale);
   EXPECT_FLOAT_EQ(Time::timeScale, 0.3f);
 }

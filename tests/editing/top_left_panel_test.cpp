@@ -89,6 +89,7 @@ TEST_F(TopLeftPanelTest, WithTheVehicleMenuOpenResumingWarnsOnceWhileTheNoticeIs
   menu->parentNotification = canvas;
   Frames(1);
   ASSERT_EQ(MenuControllerBuildVehicle::obj(), menu);
+  menu->isMenuBuildVehicle = false;  // opening set it; the menu counts as closed from here
 
   panel->PauseNew(false);  // the menu is closed: no warning
   EXPECT_FALSE(menu->Popup());

@@ -161,3 +161,35 @@ TEST_F(TransformTest, CachedWorldMatrixFollowsEveryChange) {
     Engine::Reset();
   }
 }
+
+// Counts OnTransformChildrenChanged on its object.
+class ChildrenCounter : public Behaviour {
+ public:
+  void OnTransformChildrenChanged() override { ++count; }
+  int count = 0;
+};
+
+TEST_F(TransformTest, ChildrenChangedReachesTheParentOnEveryChange) {
+  auto* parent = new GameObject("parent");
+  auto* other = new GameObject("other");
+  auto* counter = parent->AddComponent<ChildrenCounter>();
+  auto* otherCounter = other->AddComponent<ChildrenCounter>();
+  auto* a = new GameObject("a");
+  auto* b = new GameObject("b");
+  a->transform()->SetParent(parent->transform());
+  b->transform()->SetParent(parent->transform());
+  EXPECT_EQ(counter->count, 2);
+  b->transform()->SetSiblingIndex(0);
+  EXPECT_EQ(counter->count, 3);
+  b->transform()->SetParent(other->transform());  // leaves one parent, joins the other
+  EXPECT_EQ(counter->count, 4);
+  EXPECT_EQ(otherCounter->count, 1);
+  Engine::Destroy(a);
+  EXPECT_EQ(counter->count, 4);  // destruction takes effect at the end of the frame
+  Frames(1);
+  EXPECT_EQ(counter->count, 5);
+  EXPECT_EQ(parent->transform()->childCount(), 0);
+  Engine::Destroy(other);  // a parent on its way out hears nothing more
+  Frames(1);
+  EXPECT_EQ(counter->count, 5);
+}

@@ -83,6 +83,21 @@ TEST_F(PhysicsJointTest, WeldHoldsTheBodiesTogether) {
   EXPECT_NEAR(b->rotation(), 0, 0.5f);
 }
 
+TEST_F(PhysicsJointTest, TurningAutomaticAnchoringOffKeepsTheBodiesWhereTheyStand) {
+  Rigidbody2D* a = Box({0, 5});
+  a->SetBodyType(RigidbodyType2D::Static);
+  a->transform()->SetRotation(90);
+  Rigidbody2D* b = Box({1.5f, 5.5f});
+  auto* f = b->gameObject()->AddComponent<FixedJoint2D>();
+  f->SetConnectedBody(a);
+  f->SetAutoConfigureConnectedAnchor(false);  // before the joint was ever built
+  EXPECT_NEAR(f->connectedAnchor().x, 0.5f, 1e-4f);
+  EXPECT_NEAR(f->connectedAnchor().y, -1.5f, 1e-4f);
+  Steps(50);
+  EXPECT_NEAR(b->transform()->position().x, 1.5f, 0.02f);
+  EXPECT_NEAR(b->transform()->position().y, 5.5f, 0.02f);
+}
+
 TEST_F(PhysicsJointTest, SliderStaysOnItsAxis) {
   Rigidbody2D* body = Box({0, 0});
   auto* s = body->gameObject()->AddComponent<SliderJoint2D>();
