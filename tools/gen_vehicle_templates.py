@@ -44,9 +44,9 @@ def particles(oid, colour, loop, rate, burst, lifetime, speed, size, rise):
 
 # name: collider, sprite size in units (w, h), connection points, role flags, extras
 PARTS = {
-    "FrameLong": {"box": (2.4, 0.32), "points": [(-1.1, 0), (1.1, 0), (-0.75, -0.12), (0.75, -0.12), (0, 0.12)]},
-    "FrameShort": {"box": (1.2, 0.32), "points": [(-0.5, 0), (0.5, 0), (0, -0.12), (0, 0.12)]},
-    "FrameBox": {"box": (1.2, 0.8), "points": [(-0.5, 0), (0.5, 0), (0, -0.3), (0, 0.3)]},
+    "FrameLong": {"box": (2.4, 0.32), "points": [(-1.1, 0), (1.1, 0), (-0.8, -0.28), (0.8, -0.28), (0, 0.12)]},
+    "FrameShort": {"box": (1.2, 0.32), "points": [(-0.5, 0), (0.5, 0), (-0.4, -0.28), (0.4, -0.28), (0, 0.12)]},
+    "FrameBox": {"box": (1.2, 0.8), "points": [(-0.5, 0), (0.5, 0), (-0.45, -0.5), (0.45, -0.5), (0, 0.35)]},
     "Wheel": {"circle": 0.45, "points": [(0, 0)], "flags": {"isWheel": True}},
     "Motor": {"box": (0.72, 0.46), "offset": (0.09, -0.07), "points": [(0.1, -0.28)],
               "flags": {"isMotor": True, "motorForce": 250}, "motor": True},
@@ -68,7 +68,7 @@ def part(name, spec):
     order = 21 if "circle" in spec else 20
     components.append(sprite(4, f"Sprites/Vehicles/{name}", order))
     components.append({"type": "SelectableItem", "id": 5, "fields": {"selectedImage": {"ref": 10}, "lockedImage": {"ref": 20}}})
-    fields = {"sprite": {"ref": 4}}
+    fields = {"sprite": {"ref": 4}, "prefabLineRender": {"template": "Vehicles/SnapLine"}}
     fields.update(spec.get("flags", {}))
     children = [
         child("Highlight", 10, [sprite(11, f"Sprites/Vehicles/{name}Highlight", order - 1)], active=False),
