@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Generates the built-vehicle parts' sprites: three frames, a wheel, a motor, a brake light and a
-headlight with their selection highlights and catalogue icons, and the lights' glows.
+headlight with their selection highlights and catalogue icons, the lights' glows and the picture of a
+built vehicle.
 Pure standard library, deterministic. Writes under assets/Resources/Sprites/Vehicles/ and Icons/."""
 import math
 import os
@@ -118,6 +119,19 @@ PARTS = {
     "Headlight": (lamp((255, 214, 64, 255)), 30, 24),
 }
 
+def built_car(x, y, w, h):
+    """The picture of a built vehicle: a motor on a long frame riding on two wheels."""
+    layers = [  # (shape, its size, its top-left corner in the picture), front last
+        (beam, 240, 32, 20, 58), (motor, 90, 64, 95, 2),
+        (wheel, 90, 90, 20, 60), (wheel, 90, 90, 170, 60),
+    ]
+    colour = None
+    for shape, sw, sh, ox, oy in layers:
+        if 0 <= x - ox < sw and 0 <= y - oy < sh:
+            colour = shape(x - ox, y - oy, sw, sh) or colour
+    return colour
+
+
 GLOWS = {"BrakeGlow": (glow((255, 40, 40), 1.0), 60, 40), "HeadlightBeam": (glow((255, 236, 150), 2.0), 200, 90)}
 
 
@@ -128,6 +142,7 @@ def main():
         W, H, px = highlight_of(shape, w, h)
         write_png(os.path.join(folder, name + "Highlight.png"), W, H, px)
         write_png(os.path.join(ROOT, "Icons", name + ".png"), 128, 128, icon_of(shape, w, h))
+    write_png(os.path.join(ROOT, "Icons", "BuiltVehicle.png"), 128, 128, icon_of(built_car, 280, 150))
     for name, (shape, w, h) in GLOWS.items():
         write_png(os.path.join(folder, name + ".png"), w, h, render(w, h, lambda x, y: shape(x, y, w, h)))
 

@@ -42,22 +42,23 @@ def particles(oid, colour, loop, rate, burst, lifetime, speed, size, rise):
             {"type": "ParticleSystemRenderer", "id": oid + 1, "fields": {"sortingOrder": 23, "sprite": "Sprites/Marks/Particle"}}]
 
 
-# name: collider, sprite size in units (w, h), connection points, role flags, extras
+# name: mass (heavy enough that a motor at full torque does not flip a small car), collider, connection
+# points, role flags, extras
 PARTS = {
-    "FrameLong": {"box": (2.4, 0.32), "points": [(-1.1, 0), (1.1, 0), (-0.8, -0.28), (0.8, -0.28), (0, 0.12)]},
-    "FrameShort": {"box": (1.2, 0.32), "points": [(-0.5, 0), (0.5, 0), (-0.4, -0.28), (0.4, -0.28), (0, 0.12)]},
-    "FrameBox": {"box": (1.2, 0.8), "points": [(-0.5, 0), (0.5, 0), (-0.45, -0.5), (0.45, -0.5), (0, 0.35)]},
-    "Wheel": {"circle": 0.45, "points": [(0, 0)], "flags": {"isWheel": True}},
-    "Motor": {"box": (0.72, 0.46), "offset": (0.09, -0.07), "points": [(0.1, -0.28)],
+    "FrameLong": {"mass": 8, "box": (2.4, 0.32), "points": [(-1.1, 0), (1.1, 0), (-0.8, -0.28), (0.8, -0.28), (0, 0.12)]},
+    "FrameShort": {"mass": 3, "box": (1.2, 0.32), "points": [(-0.5, 0), (0.5, 0), (-0.4, -0.28), (0.4, -0.28), (0, 0.12)]},
+    "FrameBox": {"mass": 4, "box": (1.2, 0.8), "points": [(-0.5, 0), (0.5, 0), (-0.45, -0.5), (0.45, -0.5), (0, 0.35)]},
+    "Wheel": {"mass": 1.5, "circle": 0.45, "points": [(0, 0)], "flags": {"isWheel": True}},
+    "Motor": {"mass": 3, "box": (0.72, 0.46), "offset": (0.09, -0.07), "points": [(0.1, -0.28)],
               "flags": {"isMotor": True, "motorForce": 250}, "motor": True},
-    "BrakeLight": {"box": (0.3, 0.24), "points": [(-0.13, 0)], "flags": {"isBrake": True},
+    "BrakeLight": {"mass": 0.3, "box": (0.3, 0.24), "points": [(-0.13, 0)], "flags": {"isBrake": True},
                    "glow": ("BrakeGlow", 0.45, 0)},
-    "Headlight": {"box": (0.3, 0.24), "points": [(-0.13, 0)], "glow": ("HeadlightBeam", 1.1, 0)},
+    "Headlight": {"mass": 0.3, "box": (0.3, 0.24), "points": [(-0.13, 0)], "glow": ("HeadlightBeam", 1.1, 0)},
 }
 
 
 def part(name, spec):
-    components = [{"type": "Rigidbody2D", "id": 2, "fields": {"angularDrag": 0.05}}]
+    components = [{"type": "Rigidbody2D", "id": 2, "fields": {"mass": spec["mass"], "angularDrag": 0.05}}]
     if "circle" in spec:
         components.append({"type": "CircleCollider2D", "id": 3, "fields": {"radius": spec["circle"], "density": 1}})
     else:
