@@ -26,6 +26,11 @@ def sprite(oid, path, order):
     return {"type": "SpriteRenderer", "id": oid, "fields": {"sprite": path, "sortingOrder": order}}
 
 
+def follow(oid, behaviour, offset=1):
+    """Keeps a child drawn behind (0) or above (2) its part's sprite, whose order changes as parts are added."""
+    return {"type": "SortingLayerChild", "id": oid, "fields": {"Behaviour": behaviour, "Offset": offset}}
+
+
 def particles(oid, colour, loop, rate, burst, lifetime, speed, size, rise):
     main = {"duration": 1, "loop": loop, "startLifetime": {"min": lifetime * 0.6, "max": lifetime},
             "startSpeed": {"min": speed * 0.6, "max": speed}, "startSize": {"min": size * 0.6, "max": size},
@@ -39,7 +44,8 @@ def particles(oid, colour, loop, rate, burst, lifetime, speed, size, rise):
                 "shape": {"enabled": True, "shapeType": 0, "angle": 20, "radius": 0.05},
                 "colorOverLifetime": {"enabled": True, "start": [1, 1, 1, 1], "end": colour[:3] + [0]},
                 "sizeOverLifetime": {"enabled": True, "start": 1, "end": 1.8 if loop else 0.3}}},
-            {"type": "ParticleSystemRenderer", "id": oid + 1, "fields": {"sortingOrder": 23, "sprite": "Sprites/Marks/Particle"}}]
+            {"type": "ParticleSystemRenderer", "id": oid + 1, "fields": {"sortingOrder": 23, "sprite": "Sprites/Marks/Particle"}},
+            follow(oid + 2, 2)]
 
 
 # name: mass (heavy enough that a motor at full torque does not flip a small car), collider, connection
@@ -72,7 +78,7 @@ def part(name, spec):
     fields = {"sprite": {"ref": 4}, "prefabLineRender": {"template": "Vehicles/SnapLine"}}
     fields.update(spec.get("flags", {}))
     children = [
-        child("Highlight", 10, [sprite(11, f"Sprites/Vehicles/{name}Highlight", order - 1)], active=False),
+        child("Highlight", 10, [sprite(11, f"Sprites/Vehicles/{name}Highlight", order - 1), follow(12, 0)], active=False),
         child("LockIcon", 20, [sprite(21, "Sprites/HUD/Lock", 30)], y=0.5, active=False),
     ]
     # Each point under a holder of its own; the points are referenced through their transforms.
@@ -96,7 +102,8 @@ def part(name, spec):
     if "glow" in spec:
         glow, gx, gy = spec["glow"]
         fields["lights"] = {"ref": 80}
-        children.append(child("Lights", 80, [sprite(81, f"Sprites/Vehicles/{glow}", 22)], x=gx, y=gy, active=False))
+        children.append(child("Lights", 80, [sprite(81, f"Sprites/Vehicles/{glow}", 22), follow(82, 2)], x=gx, y=gy,
+                              active=False))
     components.append({"type": "VehiclePart", "id": 6, "fields": fields})
     components.append({"type": "VehiclePartControl", "id": 7})
     return {"name": name, "id": 1, "tag": "PartVehicle", "layer": VEHICLE_LAYER, "transform": transform(),

@@ -33,9 +33,10 @@ void Vehicle::SelectReadyMade(GameObject* go, const std::function<void()>& showH
   const VehicleEditing& editing = VehicleEditing::Get();
   if (!editing.select) return;
   editing.hideHighlights();
-  showHighlights();
   auto* renderer = go->GetComponentInChildren<SpriteRenderer>(true);
   editing.select(go, renderer ? renderer->sprite : nullptr, false);
+  // After the selection: its listeners clear the old marks.
+  showHighlights();
 }
 
 void Vehicle::OnSelect() {

@@ -35,17 +35,18 @@ void VehiclePart::OnMouseDown() {
     editing.select(gameObject(), nullptr, false);
     return;
   }
+  // Highlights go on once the selection is made: its listeners clear the old marks.
   if (currentObject.size() > 1 && firstSelect) {
-    for (const Ref<VehiclePart>& m : currentObject) ShowHighlight(editing, m.Get(), true);
     setFirstSelect(false);
     editing.select(gameObject(), nullptr, true);
+    for (const Ref<VehiclePart>& m : currentObject) ShowHighlight(editing, m.Get(), true);
     return;
   }
   for (const Ref<VehiclePart>& m : currentObject) ShowHighlight(editing, m.Get(), false);
-  ShowHighlight(editing, this, true);
   setFirstSelect(true);
   auto* renderer = gameObject()->GetComponentInChildren<SpriteRenderer>(true);
   editing.select(gameObject(), renderer ? renderer->sprite : nullptr, false);
+  ShowHighlight(editing, this, true);
 }
 
 }  // namespace game

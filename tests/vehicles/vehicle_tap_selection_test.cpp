@@ -1,6 +1,7 @@
 // Double taps on vehicles: a built group selects whole, then the tapped part, then whole again; the
 // tap windows of built parts run on unscaled time, those of ready-made vehicles on game time; a part
 // broken off a ready-made vehicle is selected by itself.
+#include "editing/bottom_right_panel.h"
 #include "editing/top_right_panel.h"
 #include "platform/physics/fixed_joint2d.h"
 #include "platform/render/sprite_renderer.h"
@@ -17,6 +18,8 @@ class VehicleTapTest : public EditingTest {
  protected:
   void SetUp() override {
     EditingTest::SetUp();
+    // The panel clears every mark when the selection changes from none: highlights show after it.
+    (new GameObject("BottomRightPanel"))->AddComponent<BottomRightPanel>();
     VehiclePart::parts = std::make_shared<std::vector<Ref<VehiclePart>>>();
     pictureToken = TopRightPanel::setVehicleSprite.Add([this] { ++vehiclePictures; });
     previewToken = TopRightPanel::setSprite.Add([this](std::shared_ptr<Sprite> s) { lastPreview = s; });
