@@ -94,7 +94,7 @@ def part(name, spec):
         children += [
             child("EngineSound", 50, [{"type": "AudioSource", "id": 51, "fields": {
                 "playOnAwake": False, "spatialBlend": 1, "minDistance": 5}}]),
-            child("Smoke", 60, particles(61, [0.55, 0.55, 0.58, 0.7], True, 14, 0, 1.4, 0.8, 0.3, 0.25),
+            child("Smoke", 60, particles(61, [0.42, 0.42, 0.45, 0.85], True, 18, 0, 1.4, 0.8, 0.45, 0.25),
                   x=-0.42, y=-0.1, active=False),
             child("Flame", 70, particles(71, [1, 0.6, 0.15, 1], False, 0, 14, 0.35, 2.0, 0.18, 0), x=-0.45, y=-0.1),
             child("FlameSpark", 72, particles(73, [1, 0.85, 0.3, 1], False, 0, 6, 0.25, 3.0, 0.1, 0), x=-0.45, y=-0.1),
