@@ -226,6 +226,7 @@ LeftPanel* MakeCatalogue(Canvas* canvas, const Json& table) {
 
   // The build-mode view: a yellow frame round the catalogue while building, carrying the build-vehicle menu.
   RectTransform* view = W::Rect(r, "BuildModeView", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+  view->gameObject()->SetActive(false);  // the menu wakes when build mode shows the view
   panel->buildModeImage = W::Picture(view, "Sprites/HUD/TabHighlight", HudStyle::building);
   panel->buildModeImage->raycastTarget = false;
   auto* menu = view->gameObject()->AddComponent<MenuControllerBuildVehicle>();
@@ -234,7 +235,6 @@ LeftPanel* MakeCatalogue(Canvas* canvas, const Json& table) {
   menuNotice->gameObject()->SetActive(false);
   menu->notification = menuNotice->gameObject();
   menu->parentNotification = canvas->transform();
-  view->gameObject()->SetActive(false);
 
   panel->reverseButton = W::IconButton(r, "ReverseButton", {1, 1}, {-54, -46}, 72, "Sprites/HUD/Reverse");
   panel->closeButton = W::IconButton(canvas, "CatalogueButton", {0, 0.5f}, {42, (24 - kCatalogueTop) / 2}, 76,

@@ -47,6 +47,28 @@ TEST_F(VehicleSearchTest, TheGridFindsWhatTheFullScanFinds) {
   }
 }
 
+TEST_F(VehicleSearchTest, EveryPointGetsAMarkerAndShowsWithBuildMode) {
+  BuildMode* mode = StartBuildMode();
+  mode->SetBuildModeEnabled(false);
+  auto* marker = GameObject::CreateDormant("Marker");
+  mode->prefabPoint = marker;
+  VehiclePart* part = MakePart({.name = "Part"});
+  VehiclePart* other = MakePart({.name = "Other", .at = {5, 0}});
+  Frames(1);
+  for (const Ref<Transform>& p : part->points) {
+    ASSERT_EQ(p->childCount(), 1);
+    EXPECT_EQ(p->GetChild(0)->localPosition(), Vec3{});
+    EXPECT_FALSE(p->gameObject()->activeSelf());
+  }
+  part->DeterminePoints();  // the lists the points follow
+  mode->SetBuildModeEnabled(true);
+  EXPECT_TRUE(part->points[0]->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(other->points[0]->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(part->points[0]->GetChild(0)->gameObject()->activeInHierarchy());
+  mode->SetBuildModeEnabled(false);
+  EXPECT_FALSE(other->points[0]->gameObject()->activeSelf());
+}
+
 TEST_F(VehicleSearchTest, TheGridAnswersNoneWithTheStartValue) {
   SnapPointGrid grid;
   grid.Build(3);
