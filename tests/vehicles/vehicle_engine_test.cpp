@@ -290,5 +290,23 @@ TEST_F(VehicleEngineTest, AFastPartKnocksACharacterOverAndAFastWheelHurtsIt) {
   }
 }
 
+TEST_F(VehicleEngineTest, AWheelKnowsWhenItTouchesTheGroundTrigger) {
+  auto* zone = new GameObject("GroundZone");
+  zone->tag = "IgnorePanning";
+  zone->transform()->SetPosition({30, 0, 0});
+  auto* trigger = zone->AddComponent<BoxCollider2D>();
+  trigger->SetSize({4, 1});
+  trigger->SetIsTrigger(true);
+  VehiclePart* wheel = Part("Wheel", {30, 0.3f}, true);
+  VehiclePart* frame = Part("Frame", {30, 0.3f});
+  Seconds(0.2f);
+  EXPECT_TRUE(wheel->isGrounded);
+  EXPECT_FALSE(frame->isGrounded);  // only wheels care
+
+  wheel->GetComponent<Rigidbody2D>()->SetPosition({30, 6});
+  Seconds(0.1f);
+  EXPECT_FALSE(wheel->isGrounded);
+}
+
 }  // namespace
 }  // namespace game::test
