@@ -63,31 +63,31 @@ PARTS = {
 }
 
 
-def part(name, spec):
-    components = [{"type": "Rigidbody2D", "id": 2, "fields": {"mass": spec["mass"], "angularDrag": 0.05}}]
-    if "circle" in spec:
-        components.append({"type": "CircleCollider2D", "id": 3, "fields": {"radius": spec["circle"], "density": 1}})
+def part(name, desc):
+    components = [{"type": "Rigidbody2D", "id": 2, "fields": {"mass": desc["mass"], "angularDrag": 0.05}}]
+    if "circle" in desc:
+        components.append({"type": "CircleCollider2D", "id": 3, "fields": {"radius": desc["circle"], "density": 1}})
     else:
-        box = {"size": list(spec["box"]), "density": 1}
-        if "offset" in spec:
-            box["offset"] = list(spec["offset"])
+        box = {"size": list(desc["box"]), "density": 1}
+        if "offset" in desc:
+            box["offset"] = list(desc["offset"])
         components.append({"type": "BoxCollider2D", "id": 3, "fields": box})
-    order = 21 if "circle" in spec else 20
+    order = 21 if "circle" in desc else 20
     components.append(sprite(4, f"Sprites/Vehicles/{name}", order))
     components.append({"type": "SelectableItem", "id": 5, "fields": {"selectedImage": {"ref": 10}, "lockedImage": {"ref": 20}}})
     fields = {"sprite": {"ref": 4}, "prefabLineRender": {"template": "Vehicles/SnapLine"}}
-    fields.update(spec.get("flags", {}))
+    fields.update(desc.get("flags", {}))
     children = [
         child("Highlight", 10, [sprite(11, f"Sprites/Vehicles/{name}Highlight", order - 1), follow(12, 0)], active=False),
         child("LockIcon", 20, [sprite(21, "Sprites/HUD/Lock", 30)], y=0.5, active=False),
     ]
     # Each point under a holder of its own; the points are referenced through their transforms.
-    for i, (x, y) in enumerate(spec["points"]):
+    for i, (x, y) in enumerate(desc["points"]):
         point = child("Point", 101 + 10 * i, [], x, y)
         point["transform"]["id"] = 102 + 10 * i
         children.append(child(f"Holder{i}", 100 + 10 * i, [], children=[point]))
-    fields["points"] = [{"ref": 102 + 10 * i} for i in range(len(spec["points"]))]
-    if spec.get("motor"):
+    fields["points"] = [{"ref": 102 + 10 * i} for i in range(len(desc["points"]))]
+    if desc.get("motor"):
         fields.update({"audioSource": {"ref": 51}, "startMotorClip": "Sounds/Vehicles/EngineStart",
                        "motorIdleClip": "Sounds/Vehicles/EngineIdle", "smokeParticle": {"ref": 60},
                        "flameList": [{"ref": 70}, {"ref": 72}]})
@@ -99,8 +99,8 @@ def part(name, spec):
             child("Flame", 70, particles(71, [1, 0.6, 0.15, 1], False, 0, 14, 0.35, 2.0, 0.18, 0), x=-0.45, y=-0.1),
             child("FlameSpark", 72, particles(73, [1, 0.85, 0.3, 1], False, 0, 6, 0.25, 3.0, 0.1, 0), x=-0.45, y=-0.1),
         ]
-    if "glow" in spec:
-        glow, gx, gy = spec["glow"]
+    if "glow" in desc:
+        glow, gx, gy = desc["glow"]
         fields["lights"] = {"ref": 80}
         children.append(child("Lights", 80, [sprite(81, f"Sprites/Vehicles/{glow}", 22), follow(82, 2)], x=gx, y=gy,
                               active=False))
@@ -138,8 +138,8 @@ def write(path, tree):
 
 
 def main():
-    for name, spec in PARTS.items():
-        write(os.path.join(ROOT, "Vehicles", name + ".json"), part(name, spec))
+    for name, desc in PARTS.items():
+        write(os.path.join(ROOT, "Vehicles", name + ".json"), part(name, desc))
         write(os.path.join(ROOT, "Previews", name + ".json"), preview(name))
     write(os.path.join(ROOT, "Vehicles", "ParentModel.json"), parent_model())
 
