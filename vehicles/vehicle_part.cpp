@@ -203,10 +203,7 @@ void VehiclePart::DisamountAll() {
   const Parts members = Members();
   for (const Ref<VehiclePart>& m : members) {
     if (!m) continue;
-    for (Joint2D* j : Links(m.Get())) {
-      j->SetConnectedBody(nullptr);
-      DestroyImmediate(j);
-    }
+    DropLinks(m.Get(), false);
     if (auto* control = m->GetComponent<VehiclePartControl>()) control->OnUngroupThis();
   }
   DetermineGroup();

@@ -149,6 +149,10 @@ class VehiclePart : public Behaviour {
   void UpdateCurrentGroup();
   // Links of a part: non-initial joints on its object whose connected body carries a VehiclePart.
   static std::vector<Joint2D*> Links(const VehiclePart* part);
+  // Non-initial joints of a part whose connected body has been destroyed.
+  static std::vector<Joint2D*> LostLinks(const VehiclePart* part);
+  // Destroys the part's links (all of them, or only those whose body is gone).
+  static void DropLinks(VehiclePart* part, bool onlyLost);
 
   // The selection component of the part's object, or nullptr.
   SelectableItem* item() const;

@@ -21,8 +21,10 @@ void SetLooseBody(Rigidbody2D* body) {
 }
 }  // namespace
 
-void VehiclePartControl::Awake() {
-  _thisPart = GetComponent<VehiclePart>();
+void VehiclePartControl::Awake() { _thisPart = GetComponent<VehiclePart>(); }
+
+// Subscribed while enabled, so that a part brought back (redo) answers the broadcasts again.
+void VehiclePartControl::OnEnable() {
   Validate.Add(this, &VehiclePartControl::ValidateObjects);
   SetFalseParent.Add(this, &VehiclePartControl::ClearParentFlag);
 }

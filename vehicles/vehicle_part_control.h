@@ -36,6 +36,7 @@ class VehiclePartControl : public Behaviour {
   void OnUngroupThis();
 
   void Awake() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 

@@ -19,6 +19,26 @@ std::vector<Joint2D*> VehiclePart::Links(const VehiclePart* part) {
   return out;
 }
 
+std::vector<Joint2D*> VehiclePart::LostLinks(const VehiclePart* part) {
+  std::vector<Joint2D*> out;
+  if (!part) return out;
+  for (Joint2D* j : part->GetComponents<Joint2D>())
+    if (!IsInitialJoint(j, part) && j->connectedBodyLost()) out.push_back(j);
+  return out;
+}
+
+void VehiclePart::DropLinks(VehiclePart* part, bool onlyLost) {
+  std::vector<Joint2D*> doomed = LostLinks(part);
+  if (!onlyLost) {
+    const std::vector<Joint2D*> links = Links(part);
+    doomed.insert(doomed.end(), links.begin(), links.end());
+  }
+  for (Joint2D* j : doomed) {
+    j->SetConnectedBody(nullptr);
+    DestroyImmediate(j);
+  }
+}
+
 void VehiclePart::DetermineGroup() {
   // Every part seen, in the order of first sight: each registered part, then the parts it links to.
   std::vector<VehiclePart*> nodes;

@@ -237,6 +237,7 @@ void VehiclePart::ConnectElements(VehiclePart* part1, VehiclePart* part2) {
 
 void VehiclePart::RebuildLinks(bool withBreakForce) {
   const float force = GetComponent<BlockEntity>() ? kBlockBreakForce : kPartBreakForce;
+  DropLinks(this, true);  // never remade pinned to the world
   const std::vector<Joint2D*> links = Links(this);
   for (Joint2D* j : links) {
     AnchoredJoint2D* made = nullptr;

@@ -45,6 +45,8 @@ class Joint2D : public Behaviour {
 
   Rigidbody2D* attachedRigidbody() const;
   Rigidbody2D* connectedBody() const { return connectedBody_.Get(); }
+  // A connected body was set and has been destroyed since.
+  bool connectedBodyLost() const { return !(connectedBody_ == Ref<Rigidbody2D>{}) && !connectedBody_.Get(); }
   void SetConnectedBody(Rigidbody2D* body);
   bool enableCollision() const { return enableCollision_; }
   void SetEnableCollision(bool e);

@@ -179,6 +179,76 @@ TEST_F(VehicleSnapTest, AJointBrokenByForceRegroupsTheNextFrameAndLeavesTheConta
   EXPECT_FALSE(dragged->hasParent);
 }
 
+TEST_F(VehicleSnapTest, UnlockingRebuildsTheLinksWithoutBreakForceAndDropsLostOnes) {
+  VehiclePart* target = MakePart({.name = "Target"});
+  VehiclePart* dragged = MakePart({.name = "Dragged", .at = {1.2f, 0}});
+  DragAndSettle(dragged);
+  ASSERT_EQ(VehiclePart::Links(dragged).size(), 1u);
+  VehiclePart* gone = MakePart({.name = "Gone", .at = {-4, 0}});
+  auto* lost = dragged->gameObject()->AddComponent<FixedJoint2D>();
+  lost->SetConnectedBody(Body(gone));
+  auto* rider = dragged->gameObject()->AddComponent<HingeJoint2D>();  // a seat's hinge: no part on it
+  auto* seated = new GameObject("Rider");
+  rider->SetConnectedBody(seated->AddComponent<Rigidbody2D>());
+  Engine::DestroyImmediate(gone->gameObject());
+
+  dragged->item()->Locked = true;
+  dragged->item()->Lock(true);  // unlock: the links are remade where they stand
+
+  const std::vector<Joint2D*> links = VehiclePart::Links(dragged);
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(links[0]->connectedBody(), Body(target));
+  EXPECT_EQ(links[0]->breakForce(), Mathf::Infinity);
+  EXPECT_TRUE(VehiclePart::LostLinks(dragged).empty());
+  EXPECT_EQ(rider->connectedBody(), seated->GetComponent<Rigidbody2D>());  // not a link: kept
+  EXPECT_FALSE(dragged->item()->Locked);
+  EXPECT_FALSE(target->item()->Locked);
+
+  dragged->UpdateJoints();
+  EXPECT_FLOAT_EQ(VehiclePart::Links(dragged)[0]->breakForce(), VehiclePart::kPartBreakForce);
+}
+
+TEST_F(VehicleSnapTest, UngroupingRebuildsEveryContainerAndARestoredPartFollowsAgain) {
+  auto* registry = (new GameObject("Registry"))->AddComponent<SceneObjectsContainer>();
+  auto* model = GameObject::CreateDormant("Container");
+  model->AddComponent<Rigidbody2D>();
+  model->AddComponent<HingeJoint2D>();
+  model->AddComponent<VehicleParent>();
+  registry->parentModel = model;
+  VehiclePart* a = MakePart({.name = "A", .control = true});
+  VehiclePart* b = MakePart({.name = "B", .at = {1.2f, 0}, .control = true});
+  VehiclePart* c = MakePart({.name = "C", .at = {-1.2f, 0}, .control = true});
+  for (VehiclePart* p : {a, b, c}) p->transform()->SetParent(registry->transform(), true);
+  DragAndSettle(b);
+  DragAndSettle(c);
+  Transform* old = a->transform()->parent();
+  ASSERT_TRUE(old->GetComponent<VehicleParent>());
+  ASSERT_EQ(old->childCount(), 3);
+  const Ref<GameObject> oldRef = old->gameObject();
+
+  // C leaves its group; A and B move to a new container, the old one empties and goes.
+  VehiclePart::DropLinks(c, false);
+  for (Joint2D* j : VehiclePart::Links(a))
+    if (j->connectedBody() == Body(c)) Engine::DestroyImmediate(j);
+  a->DetermineGroup();
+  c->GetComponent<VehiclePartControl>()->OnUngroupThis();
+  Frames(1);
+
+  EXPECT_FALSE(oldRef);
+  Transform* now = a->transform()->parent();
+  ASSERT_TRUE(now && now->GetComponent<VehicleParent>());
+  EXPECT_EQ(b->transform()->parent(), now);
+  EXPECT_EQ(c->transform()->parent(), registry->transform());
+
+  // Deleted and brought back, B still answers the containers' re-check.
+  b->gameObject()->SetActive(false);
+  b->transform()->SetParent(registry->transform(), true);
+  b->gameObject()->SetActive(true);
+  a->DetermineGroup();  // its link to A counts again
+  VehiclePartControl::Validate.Invoke();
+  EXPECT_EQ(b->transform()->parent(), a->transform()->parent());
+}
+
 TEST_F(VehicleSnapTest, AContainerTiesItsHingeToTheMiddleChild) {
   auto* container = new GameObject("Container");
   container->AddComponent<Rigidbody2D>();
