@@ -53,6 +53,8 @@ void BuildMode::ShowCanStopPause(const std::string&) {
 void BuildMode::Awake() { Current = this; }
 
 void BuildMode::OnDestroy() {
+  // Leaving the scene while building must not leave the game silent.
+  if (buildModeEnabled_) AudioListener::volume = 1;
   if (Current == this) Current = nullptr;
 }
 

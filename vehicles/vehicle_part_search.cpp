@@ -241,7 +241,6 @@ void VehiclePart::Update() {
     UpdateLights();
   }
   if (BuildModeOff()) return;
-  CarFlag();
   if (determine) {
     determine = false;
     DetermineGroup();

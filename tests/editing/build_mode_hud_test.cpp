@@ -85,6 +85,8 @@ TEST_F(BuildModeHudTest, WithoutDeactivateTheButtonOnlySwitchesOn) {
   Click();
   EXPECT_TRUE(mode->BuildModeEnabled());
   EXPECT_FLOAT_EQ(Time::timeScale, 0);
+  Engine::DestroyImmediate(mode->gameObject());  // the scene goes while building
+  EXPECT_FLOAT_EQ(AudioListener::volume, 1);
   BuildMode::OnBuildModeChanged.Remove(changed);
 }
 

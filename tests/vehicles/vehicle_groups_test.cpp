@@ -5,6 +5,7 @@
 #include "platform/physics/fixed_joint2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "tests/vehicles/vehicle_part_fixture.h"
+#include "vehicles/vehicle_state_dump.h"
 
 namespace game::test {
 namespace {
@@ -128,6 +129,24 @@ TEST_F(VehicleGroupsTest, ADisabledPartIsForgottenByEveryOtherPart) {
   EXPECT_EQ(hub->connectedInfo[0].mainTransfrom.Get(), kept->transform());
   EXPECT_EQ(Members(hub), (std::set<VehiclePart*>{hub, kept}));
   EXPECT_EQ(VehiclePart::parts->size(), 2u);
+}
+
+TEST_F(VehicleGroupsTest, TheStateDumpListsEachGroupOnce) {
+  VehiclePart* a = MakePart({.name = "A"});
+  VehiclePart* b = MakePart({.name = "B", .at = {2, 0}});
+  MakePart({.name = "C", .at = {6, 0}});
+  Join(b, a);
+  a->DetermineGroup();
+  a->isCar = b->isCar = true;
+
+  const Json dump = DumpVehicleGroups();
+
+  ASSERT_EQ(dump["groups"].size(), 2u);
+  EXPECT_EQ(dump["groups"][0]["parts"], (Json{"A", "B"}));
+  EXPECT_TRUE(dump["groups"][0]["isCar"].get<bool>());
+  EXPECT_FALSE(dump["groups"][0]["startEngine"].get<bool>());
+  EXPECT_TRUE(dump["groups"][0]["container"].is_null());
+  EXPECT_EQ(dump["groups"][1]["parts"], (Json{"C"}));
 }
 
 TEST_F(VehicleGroupsTest, EachNewPartTakesTheNextSortingOrder) {

@@ -24,7 +24,7 @@ class VehiclePartFixture : public EngineTest {
     EngineTest::TearDown();
   }
 
-  struct PartSpec {
+  struct PartLayout {
     const char* name = "Part";
     Vec2 at;
     // Local positions of the points; each point under a holder of its own unless shareHolder.
@@ -35,18 +35,18 @@ class VehiclePartFixture : public EngineTest {
     bool shareHolder = false;
   };
 
-  static VehiclePart* MakePart(const PartSpec& spec) {
-    auto* g = new GameObject(spec.name);
-    g->transform()->SetPosition({spec.at.x, spec.at.y, 0});
+  static VehiclePart* MakePart(const PartLayout& layout) {
+    auto* g = new GameObject(layout.name);
+    g->transform()->SetPosition({layout.at.x, layout.at.y, 0});
     g->AddComponent<Rigidbody2D>()->SetGravityScale(0);
-    if (spec.wheel) g->AddComponent<CircleCollider2D>();
+    if (layout.wheel) g->AddComponent<CircleCollider2D>();
     else g->AddComponent<BoxCollider2D>()->SetSize({1, 0.5f});
-    if (spec.selectable) g->AddComponent<SelectableItem>();
+    if (layout.selectable) g->AddComponent<SelectableItem>();
     Transform* holder = nullptr;
     int i = 0;
     std::vector<Ref<Transform>> points;
-    for (Vec2 local : spec.points) {
-      if (!holder || !spec.shareHolder) {
+    for (Vec2 local : layout.points) {
+      if (!holder || !layout.shareHolder) {
         holder = (new GameObject("Holder"))->transform();
         holder->SetParent(g->transform(), false);
       }
@@ -57,8 +57,8 @@ class VehiclePartFixture : public EngineTest {
     }
     auto* part = g->AddComponent<VehiclePart>();
     part->points = points;
-    part->isWheel = spec.wheel;
-    if (spec.control) g->AddComponent<VehiclePartControl>();
+    part->isWheel = layout.wheel;
+    if (layout.control) g->AddComponent<VehiclePartControl>();
     return part;
   }
 
