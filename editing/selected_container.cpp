@@ -6,7 +6,9 @@
 #include "editing/scene_objects_container.h"
 #include "editing/selectable_item.h"
 #include "editing/selectable_item_player.h"
+#include "platform/core/scene.h"
 #include "platform/serial/type_registry.h"
+#include "vehicles/vehicle_part.h"
 
 namespace game {
 
@@ -20,6 +22,17 @@ void SelectedContainer::Start() {
   if (registry_) registry_->OnSelectedObjectChanged.Add(this, &SelectedContainer::OnObjectSelected);
   OnDeselectItems.Add(this, &SelectedContainer::DeselectObjects);
 }
+
+namespace {
+const bool kVehicleLockHook = [] {
+  VehiclePart::IsMultiSelected = [](const SelectableItem* item) {
+    auto* multi = FindObjectOfType<SelectedContainer>(true);
+    return multi && std::any_of(multi->selectedObjects.begin(), multi->selectedObjects.end(),
+                                [item](const Ref<SelectableItem>& s) { return s.Get() == item; });
+  };
+  return true;
+}();
+}  // namespace
 
 void SelectedContainer::OnDestroy() {
   if (registry_) registry_->OnSelectedObjectChanged.Remove(this, &SelectedContainer::OnObjectSelected);

@@ -121,7 +121,7 @@ void VehiclePart::OnPressLockBegin(bool isMainPart) {
     const Parts members = currentObject;
     for (const Ref<VehiclePart>& m : members) {
       SelectableItem* other = m ? m->item() : nullptr;
-      if (!other || other == own) continue;
+      if (!other || other == own || (IsMultiSelected && IsMultiSelected(other))) continue;
       other->Locked = locked;
       other->Lock(false);
     }

@@ -40,6 +40,9 @@ class VehiclePart : public Behaviour {
   // Least speed of a part that knocks a character off balance.
   static constexpr float kHarmSpeed = 5;
 
+  // Whether an item is in the multi-selection (filled in by the multi-selection's code); a lock press
+  // on a group leaves such members alone.
+  static inline bool (*IsMultiSelected)(const SelectableItem* item) = nullptr;
   // Sorting-order counter of part sprites: each new part, drag and snap takes the next value.
   static inline int layer = 0;
   // Least drag time before the search runs and a release may snap.

@@ -2,6 +2,7 @@
 // the lock taken from the target, the group carried in pause, a target gone mid-glide, a joint broken
 // by force, and the containers of built vehicles.
 #include "editing/scene_objects_container.h"
+#include "editing/selected_container.h"
 #include "platform/physics/fixed_joint2d.h"
 #include "platform/physics/hinge_joint2d.h"
 #include "tests/vehicles/vehicle_part_fixture.h"
@@ -206,6 +207,23 @@ TEST_F(VehicleSnapTest, UnlockingRebuildsTheLinksWithoutBreakForceAndDropsLostOn
 
   dragged->UpdateJoints();
   EXPECT_FLOAT_EQ(VehiclePart::Links(dragged)[0]->breakForce(), VehiclePart::kPartBreakForce);
+}
+
+TEST_F(VehicleSnapTest, ALockPressReachesTheGroupButNotItsMultiSelectedMembers) {
+  VehiclePart* a = MakePart({.name = "A"});
+  VehiclePart* b = MakePart({.name = "B", .at = {1.2f, 0}});
+  VehiclePart* c = MakePart({.name = "C", .at = {-1.2f, 0}});
+  DragAndSettle(b);
+  DragAndSettle(c);
+  ASSERT_EQ(a->currentObject.size(), 3u);
+  auto* multi = (new GameObject("Multi"))->AddComponent<SelectedContainer>();
+  multi->selectedObjects.emplace_back(c->item());
+
+  a->item()->Lock(true);
+
+  EXPECT_TRUE(a->item()->Locked);
+  EXPECT_TRUE(b->item()->Locked);
+  EXPECT_FALSE(c->item()->Locked);
 }
 
 TEST_F(VehicleSnapTest, UngroupingRebuildsEveryContainerAndARestoredPartFollowsAgain) {
