@@ -538,6 +538,7 @@ void BottomLeftPanel::Start() {
     registryObject_ = registry->gameObject();
   }
   UpdateMyUIEvent.Add(this, &BottomLeftPanel::UpdateUI);
+  VehiclePart::OnEngineRunning.Add(this, &BottomLeftPanel::UpdateUI);
   if (UIManager* ui = UIManager::Instace()) {
     ui->OnButtonClicked.Add(this, &BottomLeftPanel::OnAnyButtonPressed);
     uiManager_ = ui;
@@ -613,6 +614,7 @@ void BottomLeftPanel::OnDestroy() {
     if (auto* registry = g->GetComponent<SceneObjectsContainer>())
       registry->OnSelectedObjectChanged.Remove(this, &BottomLeftPanel::OnSelectedObjectChanged);
   UpdateMyUIEvent.Remove(this, &BottomLeftPanel::UpdateUI);
+  VehiclePart::OnEngineRunning.Remove(this, &BottomLeftPanel::UpdateUI);
   if (UIManager* ui = uiManager_.Get()) ui->OnButtonClicked.Remove(this, &BottomLeftPanel::OnAnyButtonPressed);
   BuildMode::OnBuildModeChanged.Remove(this, &BottomLeftPanel::OnBuildModeChanged);
   if (Player* character = watchedPlayer_.Get())

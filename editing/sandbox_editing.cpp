@@ -10,6 +10,7 @@
 #include "platform/core/layers.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/serial/resource.h"
+#include "platform/serial/templates.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ SceneObjectsContainer* BuildSandboxEditing(Camera* camera) {
   multi->sceneObjectsContainer = registry;
   registry->selectedContainer = multi;
   registry->bottomLeftPanel = (new GameObject("BottomLeftPanel"))->AddComponent<BottomLeftPanel>();
+  registry->parentModel = Templates::Load("Items/Vehicles/ParentModel");
   if (camera) {
     auto* dragger = camera->gameObject()->AddComponent<DragCustom>();
     dragger->ignoreLayers = LayerMask::GetMask({"Ignore Raycast", "UI"});

@@ -339,6 +339,7 @@ TopRightPanel* MakeTopRight(Canvas* canvas) {
   grid->gameObject()->SetActive(false);
   panel->secondGrid = grid;
   panel->previewItemImage = preview;
+  panel->vehicleSprite = Resources::Load<Sprite>("Sprites/Icons/BuiltVehicle");
   panel->closeButton = W::IconButton(canvas, "EffectsButton", {1, 1}, {-276, -70}, 76, "Sprites/HUD/Arrow", true);
   panel->closeButton->transform()->SetLocalRotation(90);
   return panel;

@@ -32,11 +32,19 @@ void SelectableItemSelection::HideVehicleHighlights() {
 }
 
 void SelectableItemSelection::Select(GameObject* go, std::shared_ptr<Sprite> preview, bool highlights) {
+  Run(go, highlights, [&preview] { TopRightPanel::setSprite.Invoke(std::move(preview)); });
+}
+
+void SelectableItemSelection::SelectWithVehiclePicture(GameObject* go) {
+  Run(go, false, [] { TopRightPanel::setVehicleSprite.Invoke(); });
+}
+
+void SelectableItemSelection::Run(GameObject* go, bool highlights, const std::function<void()>& showPicture) {
   SceneObjectsContainer* registry = SceneObjectsContainer::obj();
   if (!registry || !go || go->IsDestroyRequested()) return;
   if (BottomLeftPanel* bar = registry->bottomLeftPanel.Get()) bar->ResetButtons();
   if (highlights) HideRegisteredHighlights();
-  TopRightPanel::setSprite.Invoke(std::move(preview));
+  showPicture();
   registry->actualObject = go;
   registry->SetSelectedObject(go);
   registry->AddObject(go);

@@ -54,14 +54,15 @@ void TopRightPanel::OnDestroy() {
 void TopRightPanel::SetSprite(std::shared_ptr<Sprite> sprite) {
   Image* img = previewItemImage.Get();
   if (!img) return;
-  img->color.a = sprite ? 1.f : 0.f;
+  // Full colour: a cleared selection leaves the picture black and transparent.
+  img->color = Color{1, 1, 1, sprite ? 1.f : 0.f};
   img->sprite = std::move(sprite);
 }
 
 void TopRightPanel::SetVehicleSprite() {
   if (Image* img = previewItemImage.Get()) {
     img->sprite = vehicleSprite;
-    img->color.a = 1;
+    img->color = Color{1, 1, 1, 1};
   }
 }
 

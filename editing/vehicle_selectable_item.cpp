@@ -3,6 +3,7 @@
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/serial/type_registry.h"
+#include "vehicles/part_vehicle.h"
 #include "vehicles/vehicle.h"
 
 namespace game {
@@ -24,6 +25,19 @@ void VehicleSelectableItem::OnDeselect() {
   if (!v) return;
   for (const Ref<GameObject>& highlight : v->parts)
     if (GameObject* g = highlight.Get()) g->SetActive(false);
+}
+
+void VehicleSelectableItem::OnSelect() {
+  game::Vehicle* v = vehicle.Get();
+  if (!v) return;
+  for (size_t i = 0; i < v->parts.size(); ++i) {
+    GameObject* highlight = v->parts[i].Get();
+    if (!highlight) continue;
+    if (auto* part = highlight->GetComponentInParent<PartVehicle>(true))
+      highlight->SetActive(part->isActive);
+    else if (i == 0)
+      highlight->SetActive(true);
+  }
 }
 
 }  // namespace game

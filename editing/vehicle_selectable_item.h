@@ -20,6 +20,9 @@ class VehicleSelectableItem : public SelectableItem {
   void Flip() override;
   // Hides every present highlight object of the vehicle's parts list.
   void OnDeselect();
+  // Shows the highlights of the parts still attached (hides those broken off); of the other entries
+  // only the first is shown.
+  void OnSelect();
 
   template <class V>
   void Visit(V& v) {

@@ -1,10 +1,12 @@
 // Vehicle: a ready-made vehicle. The base answers and does nothing; cars and motorcycles override.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/core/routine.h"
 
 namespace game {
 
@@ -27,6 +29,12 @@ class Vehicle : public Behaviour {
 
   // The vehicle's highlight objects (set on the template).
   std::vector<Ref<GameObject>> parts;
+  // A first tap was made and its window is open.
+  bool clickedOnce = false;
+
+  // The double tap on the vehicle or on one of its parts: selects the vehicle with its highlights.
+  void OnSelect();
+  void OnMouseDown() override;
 
   template <class V>
   void Visit(V& v) {
@@ -35,6 +43,15 @@ class Vehicle : public Behaviour {
 
  protected:
   bool isActive_ = false;
+
+ private:
+  friend class PartVehicle;
+  // Clears clickedOnce after the double-tap window of game time: paused, it stays open.
+  static Routine ClickTimer(bool& clickedOnce);
+  // The tap gate of a ready-made vehicle or of its loose part: true on the second tap.
+  static bool SecondTap(Behaviour* owner, bool& clickedOnce);
+  // The protocol: hides the old highlights, shows the vehicle's, selects go with its first sprite.
+  static void SelectReadyMade(GameObject* go, const std::function<void()>& showHighlights);
 };
 
 }  // namespace game

@@ -7,10 +7,10 @@
 #include "platform/core/scene.h"
 #include "platform/physics/hinge_joint2d.h"
 #include "platform/physics/rigidbody2d.h"
-#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/serial/type_registry.h"
 #include "vehicles/build_mode.h"
+#include "vehicles/vehicle_editing.h"
 #include "vehicles/vehicle_part_control.h"
 #include "foundation/selection/lockable_item.h"
 #include "weapons/automatic_weapon.h"
@@ -37,6 +37,7 @@ void VehiclePart::Awake() {
 }
 
 void VehiclePart::OnEnable() {
+  ++groupsVersion_;
   isDisable = false;
   StartRoutine(WaitTest());
   EnsureLines();
@@ -44,6 +45,7 @@ void VehiclePart::OnEnable() {
   // Registered once: a part enabled again never stands twice in the registry.
   if (canAddInList && !Holds(*parts, this)) parts->push_back(this);
   if (!groupInfo.elements.Contains(this)) groupInfo.elements.push_back(this);
+  if (auto& bind = VehicleEditing::Get().bindActivate) bind(this, true);
   LockableItem* selectable = item();
   if (!selectable) return;
   subscribedItem_ = selectable;
@@ -67,6 +69,8 @@ void VehiclePart::Start() {
 }
 
 void VehiclePart::OnDisable() {
+  ++groupsVersion_;
+  if (auto& bind = VehicleEditing::Get().bindActivate) bind(this, false);
   if (subscribedBuildMode_) BuildMode::OnBuildModeChanged.Remove(this, &VehiclePart::OnBuildModeChanged);
   subscribedBuildMode_ = false;
   isDisable = true;
@@ -178,16 +182,6 @@ void VehiclePart::ParametrIgal() {
     if (m && !m->isMotor) m->motorForce = maxPower;
 }
 
-void VehiclePart::BrakeWheels(float torque) const {
-  for (const Ref<VehiclePart>& m : Members()) {
-    if (!m || !m->isWheel) continue;
-    auto* hinge = m->GetComponent<HingeJoint2D>();
-    if (!hinge) continue;
-    hinge->SetMotor({.motorSpeed = 0, .maxMotorTorque = torque});
-    hinge->SetUseMotor(true);
-  }
-}
-
 void VehiclePart::UpdateLights() const {
   if (isMotor && !isCar) return;
   for (const Ref<VehiclePart>& m : Members()) {
@@ -200,34 +194,6 @@ void VehiclePart::UpdateLights() const {
       m->lights->SetActive(false);
     }
   }
-}
-
-void VehiclePart::StartStopEngine() {
-  if (!isCar) return;
-  startEngine = !startEngine;
-  const Parts members = Members();
-  if (!startEngine) {
-    BrakeWheels(3 * maxPower);
-    ParametrIgal();
-    for (const Ref<VehiclePart>& m : members) {
-      if (!m) continue;
-      if (m->isMotor && m->smokeParticle) m->smokeParticle->SetActive(false);
-      if (m->lights) m->lights->SetActive(false);
-    }
-  } else {
-    ParametrIgal();
-    for (const Ref<VehiclePart>& m : members) {
-      if (!m) continue;
-      if (m->isMotor && m->smokeParticle) {
-        m->smokeParticle->SetActive(true);
-        for (const Ref<GameObject>& flame : m->flameList)
-          if (auto* ps = flame ? flame->GetComponent<ParticleSystem>() : nullptr) ps->Play();
-      }
-      if (m->lights && !m->isBrake) m->lights->SetActive(true);
-    }
-  }
-  for (const Ref<VehiclePart>& m : members)
-    if (m) m->startEngine = startEngine;
 }
 
 void VehiclePart::DisamountAll() {

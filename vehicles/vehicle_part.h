@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "foundation/game_namespace.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/routine.h"
 #include "platform/tween/tween.h"
@@ -17,6 +19,7 @@
 #include "vehicles/point_info.h"
 
 namespace engine {
+class AudioSource;
 class Joint2D;
 class LineRenderer;
 class Rigidbody2D;
@@ -32,6 +35,11 @@ class VehiclePart : public Behaviour {
  public:
   // Every registered part.
   static inline std::shared_ptr<std::vector<Ref<VehiclePart>>> parts;
+  // Raised when an engine's idle sound starts looping (the action bar refreshes its engine button).
+  static inline Event<> OnEngineRunning;
+  // Least speed of a part that knocks a character off balance.
+  static constexpr float kHarmSpeed = 5;
+
   // Whether an item is in the multi-selection (filled in by the multi-selection's code); a lock press
   // on a group leaves such members alone.
   static inline bool (*IsMultiSelected)(const LockableItem* item) = nullptr;
@@ -58,8 +66,10 @@ class VehiclePart : public Behaviour {
   bool startEngine = false;
   // The part lies under a vehicle container object (VehicleParent).
   bool hasParent = false;
-  // Set when the part alone is selected inside its group.
+  // The next selecting double tap on a member of the group selects the whole vehicle.
   bool firstSelect = false;
+  // Unscaled end of the double-tap window opened by the last first tap.
+  float nextTimeToSelect = 0;
   // Drag time of the current drag (game time, unscaled while paused).
   float time = 0;
   // The parts of its group, itself included: after a group rebuild the very list of groupInfo.
@@ -99,6 +109,12 @@ class VehiclePart : public Behaviour {
   float maxPower = 0;
   std::vector<Ref<GameObject>> flameList;
   Ref<GameObject> smokeParticle;
+  // A wheel part touches the ground.
+  bool isGrounded = false;
+  // The engine sound player and its clips: the start, then the idle loop.
+  Ref<AudioSource> audioSource;
+  std::shared_ptr<AudioClip> startMotorClip;
+  std::shared_ptr<AudioClip> motorIdleClip;
   // The joints the part's object carried when the part was created; they never count as connections.
   std::vector<Ref<Joint2D>> initialJoints;
   // The action bar, refreshed after group changes (found when the part is created).
@@ -117,6 +133,16 @@ class VehiclePart : public Behaviour {
   void ParametrIgal();
   // Switches the group's engine (cars only): smoke, flames and non-brake lights on, or brakes and all off.
   void StartStopEngine();
+  // The engine switch of the activate button: switching on also drives right at once.
+  void OnActivate();
+  // Drive (direction 1 right, -1 left, 0 none) or brake command for every wheel hinge of the group.
+  void MoveNew(int direction, bool brake);
+  // Brakes through every member.
+  void StopDrive();
+  // Starts or stops the engine sound on the first member with an audio source.
+  void SoundUpdate();
+  // The car flag, rescanned only after the groups or the registry changed.
+  bool CarFlag();
   // Rebuilds the groups of every registered part from their (non-initial) joints.
   void DetermineGroup();
   // Destroys every link of the group, takes each member out of its container, rebuilds the groups
@@ -179,6 +205,11 @@ class VehiclePart : public Behaviour {
   void Start() override;
   void Update() override;
   void OnDisable() override;
+  // The double tap: the whole vehicle, then the tapped part, alternating.
+  void OnMouseDown() override;
+  void OnCollisionEnter2D(const Collision2D& collision) override;
+  void OnTriggerEnter2D(Collider2D* other) override;
+  void OnTriggerExit2D(Collider2D* other) override;
   void OnJointBreak2D(Joint2D* joint) override;
 
   template <class V>
@@ -197,6 +228,9 @@ class VehiclePart : public Behaviour {
     v("motorForce", motorForce);
     v("flameList", flameList);
     v("smokeParticle", smokeParticle);
+    v("audioSource", audioSource);
+    v("startMotorClip", startMotorClip);
+    v("motorIdleClip", motorIdleClip);
     v("canAddInList", canAddInList);
     v("points", points);
     v("prefabLineRender", prefabLineRender);
@@ -220,6 +254,18 @@ class VehiclePart : public Behaviour {
 
   // The group members, or just this part while it has no group.
   std::vector<Ref<VehiclePart>> Members() const;
+  // Engine on or off for the whole group; driveOff drives right first when it goes on.
+  void SwitchEngine(bool driveOff);
+  // The start sound, then the idle loop.
+  Routine StartEngine();
+
+  // Bumped whenever the registry or the groups are rebuilt; with the group list and its size it keys
+  // the kept car flag.
+  static inline uint64_t groupsVersion_ = 1;
+  uint64_t carFlagVersion_ = 0;
+  PartList carFlagGroup_;
+  size_t carFlagSize_ = 0;
+  RoutineHandle engineStart_;
   void OnPressLockBegin(bool isMainPart);
   void RefreshActionBar() const;
   // Remakes each link in place, with the snap break force or with none.
@@ -246,8 +292,6 @@ class VehiclePart : public Behaviour {
   bool subscribedBuildMode_ = false;
   // Keeps the group's lights in step with its engine.
   void UpdateLights() const;
-  // Holds the wheel hinges: target speed 0 with the torque limit.
-  void BrakeWheels(float torque) const;
 };
 
 }  // namespace game

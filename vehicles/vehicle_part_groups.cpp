@@ -79,6 +79,7 @@ void VehiclePart::DetermineGroup() {
 }
 
 void VehiclePart::UpdateCurrentGroup() {
+  ++groupsVersion_;
   if (!parts) return;
   for (const Ref<VehiclePart>& v : *parts) {
     if (!v) continue;

@@ -234,7 +234,7 @@ void VehiclePart::DestroyLines() {
 }
 
 void VehiclePart::Update() {
-  isCar = CheckIsCar();
+  CarFlag();
   if (disamount) {
     disamount = false;
     DisamountAll();
