@@ -477,9 +477,21 @@ void PhysicsWorld::CheckBreaks(float dt) {
 void PhysicsWorld::PushTransforms() {
   // Nothing moved since the write-back: every pose hash still holds.
   if (Transform::ChangeEpoch() == syncedEpoch_ && !staticChildren_) return;
-  for (BodyData* b : bodies_) {
-    int depth = 0;
-    uint64_t h = PoseHash(b->transform, &depth);
+  // Bodies in a row often share a parent (a character's segments): its hash is computed once. The
+  // pass changes no transform, so a parent's hash holds for the whole pass.
+  const Transform* parent = nullptr;
+  uint64_t parentHash = PoseHash(nullptr);
+  int parentDepth = 0;
+  const size_t n = bodies_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 8 < n) __builtin_prefetch(bodies_[i + 8]->transform);
+    BodyData* b = bodies_[i];
+    if (b->transform->parent() != parent) {
+      parent = b->transform->parent();
+      parentHash = PoseHash(parent, &parentDepth);
+    }
+    int depth = parentDepth + 1;
+    uint64_t h = ExtendPoseHash(parentHash, b->transform);
     if (h == b->poseHash) {
       for (Collider2D* c : b->colliders)
         if (c->transform() != b->transform && ChainHash(c->transform(), b->transform) != c->Data()->chainHash)
