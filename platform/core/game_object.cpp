@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/component_changes.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/routine.h"
@@ -21,12 +22,19 @@ GameObject::GameObject(std::string n, DormantTag) : name(std::move(n)) {
   transform_ = static_cast<Transform*>(AddComponentInstance(CreateComponent<Transform>()));
 }
 
+namespace {
+uint64_t g_componentChanges = 0;
+}  // namespace
+
+uint64_t ComponentChangeCount() { return g_componentChanges; }
+
 GameObject* GameObject::CreateDormant(std::string name) { return new GameObject(std::move(name), DormantTag{}); }
 
 GameObject::~GameObject() {
   if (scene_) scene_->Remove(this);
   while (components_.size() > 1) components_.pop_back();
   components_.clear();
+  ++g_componentChanges;
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -38,6 +46,7 @@ bool GameObject::activeInHierarchy() const {
 Component* GameObject::AddComponentInstance(Component* c) {
   c->gameObject_ = this;
   components_.emplace_back(c);
+  ++g_componentChanges;
   if (c == transform_ || dynamic_cast<Transform*>(c)) {
     c->awoken_ = c->started_ = true;
     return c;
@@ -86,6 +95,7 @@ void GameObject::RemoveComponentInternal(Component* c) {
   for (auto it = components_.begin(); it != components_.end(); ++it)
     if (it->get() == c) {
       components_.erase(it);
+      ++g_componentChanges;
       return;
     }
 }

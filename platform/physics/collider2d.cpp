@@ -110,6 +110,7 @@ void Collider2D::Reattach() {
     data_->attached = b;
   }
   data_->attached->colliders.push_back(this);
+  w.CollidersChanged();
   Rebuild();
 }
 
@@ -120,6 +121,7 @@ void Collider2D::DestroyShapes() {
     for (b2Fixture* f : data_->fixtures) b->body->DestroyFixture(f);
   data_->fixtures.clear();
   std::erase(b->colliders, this);
+  if (PhysicsWorld* w = PhysicsWorld::Current()) w->CollidersChanged();
   data_->attached = nullptr;
   data_->receiverCountSelf = SIZE_MAX;
   if (data_->ownBody) {

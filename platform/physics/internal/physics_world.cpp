@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/component_changes.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -143,6 +144,7 @@ void PhysicsWorld::AddBody(BodyData* b) {
   b->index = static_cast<int>(bodies_.size());
   bodies_.push_back(b);
   bodyOrderDirty_ = true;
+  stayListenersDirty_ = true;
   if (b->body && b->body->IsBullet()) continuous_.Add(b->body);
 }
 
@@ -155,6 +157,7 @@ void PhysicsWorld::RemoveBody(BodyData* b) {
   bodies_.pop_back();
   b->index = -1;
   bodyOrderDirty_ = true;
+  stayListenersDirty_ = true;
   if (b->inMovers) std::erase(movers_, b);
   b->inMovers = false;
 }
@@ -344,39 +347,51 @@ void PhysicsWorld::FillPoints(b2Contact* c, ContactEvent& e) const {
   }
 }
 
+void PhysicsWorld::FindStayListeners() {
+  stayListeners_.clear();
+  constexpr uint8_t kStays = kCollisionStay | kTriggerStay;
+  for (BodyData* body : bodies_)
+    for (Collider2D* c : body->colliders)
+      if (ReceiverMask(c) & kStays) stayListeners_.push_back({body, c});
+  stayListenersDirty_ = false;
+  stayListenersComponents_ = ComponentChangeCount();
+}
+
 // Walks only the contacts of colliders whose objects take a stay callback. A pair in which both sides
 // listen is collected once, from its first fixture's side.
 void PhysicsWorld::CollectStays() {
   stays_.clear();
+  if (stayListenersDirty_ || stayListenersComponents_ != ComponentChangeCount()) FindStayListeners();
+  if (stayListeners_.empty()) return;
   std::sort(begun_.begin(), begun_.end());
-  constexpr uint8_t kStays = kCollisionStay | kTriggerStay;
-  for (BodyData* body : bodies_) {
-    if (!body->body || !body->body->GetContactList()) continue;  // touches nothing: no receiver to check
-    for (Collider2D* self : body->colliders) {
-      uint8_t mask = StepReceiverMask(self);
-      if (!(mask & kStays)) continue;
-      for (b2ContactEdge* edge = body->body->GetContactList(); edge; edge = edge->next) {
-        b2Contact* c = edge->contact;
-        if (!c->IsTouching()) continue;
-        Collider2D* a = Owner(c->GetFixtureA());
-        Collider2D* b = Owner(c->GetFixtureB());
-        if ((a != self && b != self) || !a || !b) continue;  // another collider of this body
-        bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
-        uint8_t bit = trigger ? kTriggerStay : kCollisionStay;
-        if (!(mask & bit)) continue;
-        if (self == b && (StepReceiverMask(a) & bit)) continue;  // collected from a's side
-        if (std::binary_search(begun_.begin(), begun_.end(), c)) continue;
-        ContactEvent& e = stays_.emplace_back();
-        e.kind = trigger ? EventKind::TriggerStay : EventKind::CollisionStay;
-        e.a = a;
-        e.b = b;
-        if (!trigger) {
-          FillPoints(c, e);
-          b2Body* ba = c->GetFixtureA()->GetBody();
-          b2Body* bb = c->GetFixtureB()->GetBody();
-          b2Vec2 p = e.pointCount > 0 ? ToB2(e.points[0].point) : ba->GetWorldCenter();
-          e.relativeVelocity = FromB2(bb->GetLinearVelocityFromWorldPoint(p) - ba->GetLinearVelocityFromWorldPoint(p));
-        }
+  for (const StayListener& listener : stayListeners_) {
+    BodyData* body = listener.body;
+    Collider2D* self = listener.collider;
+    if (!body->body) continue;
+    b2ContactEdge* first = body->body->GetContactList();
+    if (!first) continue;  // touches nothing
+    uint8_t mask = StepReceiverMask(self);
+    for (b2ContactEdge* edge = first; edge; edge = edge->next) {
+      b2Contact* c = edge->contact;
+      if (!c->IsTouching()) continue;
+      Collider2D* a = Owner(c->GetFixtureA());
+      Collider2D* b = Owner(c->GetFixtureB());
+      if ((a != self && b != self) || !a || !b) continue;  // another collider of this body
+      bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
+      uint8_t bit = trigger ? kTriggerStay : kCollisionStay;
+      if (!(mask & bit)) continue;
+      if (self == b && (StepReceiverMask(a) & bit)) continue;  // collected from a's side
+      if (std::binary_search(begun_.begin(), begun_.end(), c)) continue;
+      ContactEvent& e = stays_.emplace_back();
+      e.kind = trigger ? EventKind::TriggerStay : EventKind::CollisionStay;
+      e.a = a;
+      e.b = b;
+      if (!trigger) {
+        FillPoints(c, e);
+        b2Body* ba = c->GetFixtureA()->GetBody();
+        b2Body* bb = c->GetFixtureB()->GetBody();
+        b2Vec2 p = e.pointCount > 0 ? ToB2(e.points[0].point) : ba->GetWorldCenter();
+        e.relativeVelocity = FromB2(bb->GetLinearVelocityFromWorldPoint(p) - ba->GetLinearVelocityFromWorldPoint(p));
       }
     }
   }
@@ -462,9 +477,21 @@ void PhysicsWorld::CheckBreaks(float dt) {
 void PhysicsWorld::PushTransforms() {
   // Nothing moved since the write-back: every pose hash still holds.
   if (Transform::ChangeEpoch() == syncedEpoch_ && !staticChildren_) return;
-  for (BodyData* b : bodies_) {
-    int depth = 0;
-    uint64_t h = PoseHash(b->transform, &depth);
+  // Bodies in a row often share a parent (a character's segments): its hash is computed once. The
+  // pass changes no transform, so a parent's hash holds for the whole pass.
+  const Transform* parent = nullptr;
+  uint64_t parentHash = PoseHash(nullptr);
+  int parentDepth = 0;
+  const size_t n = bodies_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 8 < n) __builtin_prefetch(bodies_[i + 8]->transform);
+    BodyData* b = bodies_[i];
+    if (b->transform->parent() != parent) {
+      parent = b->transform->parent();
+      parentHash = PoseHash(parent, &parentDepth);
+    }
+    int depth = parentDepth + 1;
+    uint64_t h = ExtendPoseHash(parentHash, b->transform);
     if (h == b->poseHash) {
       for (Collider2D* c : b->colliders)
         if (c->transform() != b->transform && ChainHash(c->transform(), b->transform) != c->Data()->chainHash)
@@ -553,6 +580,7 @@ void PhysicsWorld::FinishMovesAndWriteBack() {
     std::stable_sort(bodies_.begin(), bodies_.end(), [](BodyData* x, BodyData* y) { return x->depth < y->depth; });
     for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->index = static_cast<int>(i);
     bodyOrderDirty_ = false;
+    stayListenersDirty_ = true;
   }
   // Moves finish in the same pass as the write-back: each touches only its own body.
   movers_.clear();

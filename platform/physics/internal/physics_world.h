@@ -132,6 +132,9 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
   // its events, so components cannot change in between.
   static uint8_t StepReceiverMask(Collider2D* c);
 
+  // A collider joined or left a body: the stay listeners are found again before the next collection.
+  void CollidersChanged() { stayListenersDirty_ = true; }
+
   void Step(float dt);
 
   // b2ContactFilter / b2ContactListener / b2DestructionListener
@@ -160,6 +163,7 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
   void ApplyMoves(float dt);
   void FinishMove(BodyData* b);
   void FinishMovesAndWriteBack();
+  void FindStayListeners();
   void CollectStays();
   void CheckBreaks(float dt);
   void FillPoints(b2Contact* c, ContactEvent& e) const;
@@ -193,6 +197,15 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
   bool sweepStep_ = false;  // in the step of no time that finds the swept bodies' contacts
   std::vector<ContactEvent> events_;
   std::vector<ContactEvent> stays_;
+  // The colliders (with their bodies, in body order) whose objects take a stay callback; found again
+  // whenever a body, a collider or any object's components changed.
+  struct StayListener {
+    BodyData* body;
+    Collider2D* collider;
+  };
+  std::vector<StayListener> stayListeners_;
+  bool stayListenersDirty_ = true;
+  uint64_t stayListenersComponents_ = 0;  // ComponentChangeCount() when they were found
   std::vector<b2Contact*> begun_;
   int systemToken_ = 0;
 };

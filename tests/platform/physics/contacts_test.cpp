@@ -142,6 +142,49 @@ TEST_F(PhysicsContactTest, StaysReachEachListenerOncePerContactAndStep) {
   }
 }
 
+// A body resting on the ground listens for stays; a change to its colliders between steps must reach
+// the next step's stays (a contact that begins in a step is an enter, not a stay).
+TEST_F(PhysicsContactTest, StaysFollowChangesToTheListeningBodysColliders) {
+  struct Case {
+    const char* name;
+    void (*change)(Rigidbody2D* body);
+    int staysAfter;  // from the change on, over the steps it takes and the 10 after it
+  };
+  const Case cases[] = {
+      {"nothing changes", [](Rigidbody2D*) {}, 10},
+      {"a collider is added to it",
+       [](Rigidbody2D* body) {
+         GameObject* child = Make("child", {0, 0});
+         child->transform()->SetParent(body->transform(), false);
+         child->transform()->SetLocalPosition({2, 0});
+         child->AddComponent<BoxCollider2D>();
+       },
+       19},
+      {"a collider elsewhere is moved under it",
+       [](Rigidbody2D* body) {
+         GameObject* loose = Make("loose", {10, 10});
+         loose->AddComponent<BoxCollider2D>();
+         Steps(1);
+         loose->transform()->SetParent(body->transform(), false);
+         loose->transform()->SetLocalPosition({2, 0});
+       },
+       20},  // 1 in the step before the move, 10 from the first collider, 9 from the new one
+      {"its collider is destroyed", [](Rigidbody2D* body) { DestroyImmediate(body->GetComponent<BoxCollider2D>()); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ground();
+    Rigidbody2D* body = Box({0, 0.5f});
+    auto* log = body->gameObject()->AddComponent<ContactLog>();
+    Steps(10);
+    int before = log->stay;
+    c.change(body);
+    Steps(10);
+    EXPECT_EQ(log->stay - before, c.staysAfter);
+    Engine::Reset();
+  }
+}
+
 TEST_F(PhysicsContactTest, DisabledAndDestroyedComponentsAreNotReported) {
   BoxCollider2D* ground = Ground();
   auto* groundLog = ground->gameObject()->AddComponent<ContactLog>();
