@@ -27,10 +27,17 @@ class Vehicle : public Behaviour {
 
   // The vehicle's highlight objects (set on the template).
   std::vector<Ref<GameObject>> parts;
+  // The hidden wreck shown when an explosion destroys the vehicle.
+  Ref<GameObject> wreck;
+
+  // Wrecked by a strong explosion: the wreck is shown at the scene root, its pieces thrown apart with
+  // 15 × force, and removed 7 s later; the vehicle itself goes at once.
+  void OnDestroyByExplosion(float force);
 
   template <class V>
   void Visit(V& v) {
     v("parts", parts);
+    v("wreck", wreck);
   }
 
  protected:

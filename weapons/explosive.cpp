@@ -1,10 +1,15 @@
 #include "weapons/explosive.h"
 
+#include <cmath>
+
 #include "foundation/audio/sfx_manager.h"
+#include "foundation/audio/vibration_manager.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/core/engine.h"
 #include "platform/core/transform.h"
 #include "platform/render/sprite.h"
 #include "platform/serial/type_registry.h"
+#include "weapons/explosive_utils.h"
 
 namespace game {
 
@@ -24,7 +29,28 @@ void Explosive::ExplodeWithDelay(float delay) {
 
 void Explosive::BulletHit(Vec3) { ExplodeNow(); }
 
-void Explosive::ExplodeNow() { _exploded = true; }
+float Explosive::BlastScale() const { return std::abs(transform()->localScale().x); }
+
+bool Explosive::BeginExplosion() {
+  if (_exploded) return false;
+  _exploded = true;
+  return true;
+}
+
+void Explosive::PlayExplosionFeedback() const {
+  if (SFXManager* sfx = SFXManager::Current(); sfx && explodeClip)
+    sfx->CustomClipDelay(explodeClip, Vec2(transform()->position()), 1);
+  if (VibrationManager* haptics = VibrationManager::Current()) haptics->TriggerExplosive(BlastScale());
+}
+
+void Explosive::ExplodeNow() {
+  if (!BeginExplosion()) return;
+  const float s = BlastScale();
+  PlayExplosionFeedback();
+  ExplosiveUtils::ExplodeAtPoint(Vec2(transform()->position()), Radius * s, Force * s);
+  gameObject()->SetActive(false);
+  engine::Destroy(gameObject(), 2.5f);
+}
 
 Routine Explosive::Explode(float delay) {
   if (_exploded) co_return;
