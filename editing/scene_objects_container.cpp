@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editing/bottom_left_panel.h"
+#include "editing/explosion_state_dump.h"
 #include "editing/holding_hooks.h"
 #include "editing/selectable_item.h"
 #include "editing/selectable_item_player.h"
@@ -62,6 +63,7 @@ void SceneObjectsContainer::Awake() {
   interactiveTutorial = FindObjectOfType<InteractiveTutorial>(true);
   StateDump::AddSection("registry", &DumpRegistry);
   HoldingHooks::Install(this);
+  ExplosionStateDump::Install();
 }
 
 void SceneObjectsContainer::OnDestroy() {

@@ -89,11 +89,12 @@ ART = {
 }
 PIECES = {"BarrelPieceTop": ART["ExplosiveBarrel"][:8], "BarrelPieceBottom": ART["ExplosiveBarrel"][8:]}
 
-# name: class, mass, Radius, Force, Delay, _damage, holdable, fields
+# name: class, mass, Radius, Force, Delay, _damage, holdable. The grenade's and the barrel's force is
+# the speed they give a body outright; the plain explosive's is a force over one physics step.
 EXPLOSIVES = {
     "Dynamite": ("Explosive", 0.4, 8, 900, 3, 0, True),
-    "Grenade": ("Grenade", 0.5, 7, 600, 3, 40, True),
-    "ExplosiveBarrel": ("ExplosiveBarrel", 3.0, 10, 800, 3, 35, False),
+    "Grenade": ("Grenade", 0.5, 7, 20, 3, 40, True),
+    "ExplosiveBarrel": ("ExplosiveBarrel", 3.0, 10, 25, 3, 35, False),
     "Mine": ("Explosive", 1.0, 6, 900, 3, 0, False),
 }
 FUSE_CLIP, BLAST_CLIP = "Sounds/Ignite", "Sounds/Explosion"
@@ -141,9 +142,10 @@ def blast_effect(ids):
 
 
 def marks(ids):
-    mark = node(ids, "BlastMark", components=[comp(ids, "SpriteRenderer", {"sprite": "Sprites/Marks/Scorch",
-                                                                          "sortingOrder": 3})],
-                active=False, node_id=320)
+    # The mark is scaled to the blast radius: its sprite is drawn at three tenths of its size.
+    look = node(ids, "Look", components=[comp(ids, "SpriteRenderer", {"sprite": "Sprites/Marks/Scorch",
+                                                                      "sortingOrder": 3})], scale=(0.3, 0.3))
+    mark = node(ids, "BlastMark", children=[look], active=False, node_id=320)
     return node(ids, "BlastMarks", components=[comp(ids, "GrenadeHitControl", {"raycastCount": 32, "mark": r(320)},
                                                     311)], children=[mark], node_id=310)
 

@@ -15,6 +15,13 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(Explosive);
 
+namespace {
+int explosionsSoFar = 0;
+const bool kCountClearedOnReset = (engine::Engine::OnReset().Add([] { explosionsSoFar = 0; }), true);
+}  // namespace
+
+int Explosive::ExplosionsSoFar() { return explosionsSoFar; }
+
 void Explosive::Fire() {
   if (_exploded || IsFuseLit()) return;
   if (SFXManager* sfx = SFXManager::Current(); sfx && activeClip)
@@ -34,6 +41,7 @@ float Explosive::BlastScale() const { return std::abs(transform()->localScale().
 bool Explosive::BeginExplosion() {
   if (_exploded) return false;
   _exploded = true;
+  ++explosionsSoFar;
   return true;
 }
 

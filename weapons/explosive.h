@@ -47,6 +47,8 @@ class Explosive : public Weapon {
   bool IsFuseLit() const { return Routines::IsRunning(c); }
   // The absolute x scale that the explosion numbers are multiplied by.
   float BlastScale() const;
+  // Explosions since the engine's last reset.
+  static int ExplosionsSoFar();
 
   template <class V>
   void Visit(V& v) {
