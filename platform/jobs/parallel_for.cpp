@@ -5,32 +5,39 @@
 #include <oneapi/tbb/partitioner.h>
 #include <oneapi/tbb/task_arena.h>
 
+#include <memory>
+
 namespace engine {
 
 std::size_t ParallelFor::serialLimit = 256;
 int ParallelFor::maxWorkers = 0;
 
-void ParallelFor::RunSerial(std::size_t count, const std::function<void(std::size_t)>& body) {
-  for (std::size_t i = 0; i < count; ++i) body(i);
+namespace {
+// The arena of a worker limit, kept while the limit stays (callers are on the main thread).
+tbb::task_arena& ArenaOf(int workers) {
+  static std::unique_ptr<tbb::task_arena> arena;
+  static int arenaWorkers = 0;
+  if (!arena || arenaWorkers != workers) {
+    arena = std::make_unique<tbb::task_arena>(workers);
+    arenaWorkers = workers;
+  }
+  return *arena;
 }
+}  // namespace
 
-void ParallelFor::Run(std::size_t count, const std::function<void(std::size_t)>& body) {
+void ParallelFor::RunBatches(std::size_t count, const std::function<void(std::size_t, std::size_t)>& batch) {
   if (count < serialLimit) {
-    RunSerial(count, body);
+    batch(0, count);
     return;
   }
   auto loop = [&] {
-    // A simple partitioner with a grain of one batch splits into batches of at most kBatchSize.
+    // A simple partitioner splits down to the grain: ranges of at most one batch.
     tbb::parallel_for(
         tbb::blocked_range<std::size_t>(0, count, kBatchSize),
-        [&](const tbb::blocked_range<std::size_t>& r) {
-          for (std::size_t i = r.begin(); i != r.end(); ++i) body(i);
-        },
-        tbb::simple_partitioner());
+        [&](const tbb::blocked_range<std::size_t>& r) { batch(r.begin(), r.end()); }, tbb::simple_partitioner());
   };
   if (maxWorkers > 0) {
-    tbb::task_arena arena(maxWorkers);
-    arena.execute(loop);
+    ArenaOf(maxWorkers).execute(loop);
   } else {
     loop();
   }

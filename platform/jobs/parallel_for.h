@@ -15,9 +15,21 @@ struct ParallelFor {
   // Worker threads the pool may use; 0 lets oneTBB choose.
   static int maxWorkers;
 
-  static void Run(std::size_t count, const std::function<void(std::size_t)>& body);
+  template <class Body>
+  static void Run(std::size_t count, Body&& body) {
+    RunBatches(count, [&body](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) body(i);
+    });
+  }
   // The same loop always on the calling thread.
-  static void RunSerial(std::size_t count, const std::function<void(std::size_t)>& body);
+  template <class Body>
+  static void RunSerial(std::size_t count, Body&& body) {
+    for (std::size_t i = 0; i < count; ++i) body(i);
+  }
+
+ private:
+  // batch(begin, end) for consecutive ranges of at most kBatchSize covering [0, count).
+  static void RunBatches(std::size_t count, const std::function<void(std::size_t, std::size_t)>& batch);
 };
 
 }  // namespace engine
