@@ -15,6 +15,9 @@ ENGINE_REGISTER_COMPONENT(CopyIKRotation);
 ENGINE_REGISTER_COMPONENT(AutoAimIKHandController);
 
 namespace {
+// Share of the remaining turn a copier gives its arm segment per move.
+constexpr float kCopyShare = 0.3f;
+
 // The point radius away from `from` toward `to`.
 Vec3 Toward(Vec3 from, Vec2 to, float radius) {
   float a = std::atan2(to.y - from.y, to.x - from.x);
@@ -74,7 +77,10 @@ void CopyIKRotation::LateUpdate() {
   hip->SetEnabled(false);  // the solved pose holds the arm, not its balance motor
   if (!run || !bone || !rb || !player) return;
   float angle = bone->rotation() + (player->transform()->localScale().x > 0 ? -90.f : 90.f);
-  for (int i = 0; i < static_cast<int>(std::ceil(frequency)); ++i) rb->MoveRotation(angle);
+  // A share of the way per move, not the whole of it: the arms, the chest and a two-handed item form a
+  // closed chain, and turning the arms rigidly onto the solved pose tears its hinges apart.
+  float step = Mathf::DeltaAngle(rb->rotation(), angle) * kCopyShare;
+  for (int i = 0; i < static_cast<int>(std::ceil(frequency)); ++i) rb->MoveRotation(rb->rotation() + step);
 }
 
 // ---- both arms ----
