@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Generates the explosives of the catalogue: their pixel-art sprites (item, selection highlight,
 catalogue icon) under assets/Resources/Sprites/Explosives/ and their templates under
-assets/Resources/Items/Explosives/ (dynamite, grenade, explosive barrel, mine, each with its catalogue
+assets/Resources/Items/Explosives/ (dynamite, grenade, explosive barrel, acid barrel, mine, each with its catalogue
 preview). Fuse and blast clips are the ones tools/gen_sounds.py writes. Deterministic."""
 import os
 
 from gen_catalogue_sprites import highlight_of, icon_of
-from gen_firearms import (PALETTE, art_shape, art_size, burst, comp, node, particles, pixels_of, r, rt,
-                          snake, write_json, WEAPON_LAYER)
+from gen_firearms import (PALETTE, art_size, burst, comp, node, particles, pixels_of, r, snake, stream,
+                          write_json, WEAPON_LAYER)
 from png_file import write_png
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -77,6 +77,24 @@ ART = {
         "#dddddddddddddddd#",
         ".################.",
     ],
+    "AcidBarrel": [
+        ".################.",
+        "#dddddddddddddddd#",
+        "#GGGGGGGGGGGGGGGd#",
+        "#GllGGGGGGGGGGGGd#",
+        "#GlGGGGGbbGGGGGGd#",
+        "#GlGGGGbbbbGGGGGd#",
+        "#GlGGGbb##bbGGGGd#",
+        "#GlGGbbb##bbbGGGd#",
+        "#GlGbbbbbbbbbbGGd#",
+        "#dddddddddddddddd#",
+        "#GlGGGGGGGGGGGGGd#",
+        "#GlGGGGGGGGGGGGGd#",
+        "#GlGGGGGGGGGGGGGd#",
+        "#GGGGGGGGGGGGGGGd#",
+        "#dddddddddddddddd#",
+        ".################.",
+    ],
     "Mine": [
         "......####......",
         ".....#rrrr#.....",
@@ -87,7 +105,9 @@ ART = {
         "################",
     ],
 }
-PIECES = {"BarrelPieceTop": ART["ExplosiveBarrel"][:8], "BarrelPieceBottom": ART["ExplosiveBarrel"][8:]}
+BARRELS = ("ExplosiveBarrel", "AcidBarrel")
+PIECES = {f"{barrel}Piece{part}": rows for barrel in BARRELS
+          for part, rows in (("Top", ART[barrel][:8]), ("Bottom", ART[barrel][8:]))}
 
 # name: class, mass, Radius, Force, Delay, _damage, holdable. The grenade's and the barrel's force is
 # the speed they give a body outright; the plain explosive's is a force over one physics step.
@@ -95,6 +115,7 @@ EXPLOSIVES = {
     "Dynamite": ("Explosive", 0.4, 8, 900, 3, 0, True),
     "Grenade": ("Grenade", 0.5, 7, 20, 3, 40, True),
     "ExplosiveBarrel": ("ExplosiveBarrel", 3.0, 10, 25, 3, 35, False),
+    "AcidBarrel": ("AcidBarrel", 3.0, 8, 700, 3, 0, False),
     "Mine": ("Explosive", 1.0, 6, 900, 3, 0, False),
 }
 FUSE_CLIP, BLAST_CLIP = "Sounds/Ignite", "Sounds/Explosion"
@@ -150,9 +171,17 @@ def marks(ids):
                                                     311)], children=[mark], node_id=310)
 
 
-def pieces(ids, w, h):
+def leak_stream(ids):
+    """One leak: a stream of acid along +x that falls under gravity."""
+    fields = stream(1.0, 3.5, 0.16, [0.45, 0.95, 0.3, 1], 45, angle=6)
+    fields["main"]["gravityModifier"] = 1.0
+    fields["main"]["playOnAwake"] = True
+    return particles(ids, "LeakStream", (0, 0), fields, order=16, active=False, node_id=340)
+
+
+def pieces(ids, barrel, w, h):
     children = []
-    for i, name in enumerate(PIECES):
+    for i, name in enumerate(n for n in PIECES if n.startswith(barrel + "Piece")):
         pw, ph = art_size(PIECES[name], CELL)
         y = h / PPU / 2 - ph / PPU / 2 if i == 0 else -h / PPU / 2 + ph / PPU / 2
         children.append(node(ids, name, (0, round(y, 3)), [
@@ -189,9 +218,12 @@ def explosive_template(name):
     if kind in ("Grenade", "ExplosiveBarrel"):
         children += [blast_effect(ids), marks(ids)]
         fields.update({"_damage": damage, "particleEffect": r(300), "blackEffect": r(311), "sprite": r(SPRITE)})
-    if kind == "ExplosiveBarrel":
-        children.append(pieces(ids, w, h))
+    if kind in BARRELS:
+        children.append(pieces(ids, name, w, h))
         fields["brokenParts"] = r(330)
+    if kind == "AcidBarrel":
+        children += [blast_effect(ids), leak_stream(ids)]
+        fields.update({"particleEffect": r(300), "liquidEffect": r(340)})
     if name == "Mine":
         children.append(node(ids, "Trigger", (0, h / PPU / 2 + 0.15), [
             comp(ids, "BoxCollider2D", {"size": [round(w / PPU, 3), 0.3], "isTrigger": True}),

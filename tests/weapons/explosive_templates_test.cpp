@@ -54,7 +54,8 @@ TEST_P(ExplosiveTemplate, LightsFromTheActiveButtonAndGoesOffAfterItsDelay) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ExplosiveTemplate,
                          ::testing::Values(ExplosiveCase{"Dynamite", true}, ExplosiveCase{"Grenade", true},
-                                           ExplosiveCase{"ExplosiveBarrel", false}, ExplosiveCase{"Mine", false}),
+                                           ExplosiveCase{"ExplosiveBarrel", false}, ExplosiveCase{"AcidBarrel", false},
+                                           ExplosiveCase{"Mine", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "services/interactive_tutorial.h"
 #include "tests/weapons/explosion_fixture.h"
 #include "vehicles/block_entity.h"
+#include "weapons/acid_barrel.h"
 #include "weapons/barrel_part.h"
 #include "weapons/explosive_barrel.h"
 #include "weapons/grenade.h"
@@ -22,12 +23,14 @@ struct ImpactCase {
   float speed;
   const char* layer;
   bool explodes;
+  bool acid = false;
 };
 
 class BarrelImpact : public ExplosionTest, public ::testing::WithParamInterface<ImpactCase> {};
 
-TEST_P(BarrelImpact, GoesOffAtThirtyOrAboveTenFromAVehicle) {
-  auto* barrel = With<ExplosiveBarrel>({0, 0});
+TEST_P(BarrelImpact, GoesOffAtThirtyOrAboveTenFromAVehicleOrFortyWithAcid) {
+  Explosive* barrel = GetParam().acid ? static_cast<Explosive*>(With<AcidBarrel>({0, 0}))
+                                      : static_cast<Explosive*>(With<ExplosiveBarrel>({0, 0}));
   Rigidbody2D* wall = Body({3, 0}, RigidbodyType2D::Static, "wall");
   wall->gameObject()->layer = LayerMask::NameToLayer(GetParam().layer);
   Frames(1);
@@ -40,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(Speeds, BarrelImpact,
                          ::testing::Values(ImpactCase{"Ground29_9", 29.9f, "Default", false},
                                            ImpactCase{"Ground30", 30, "Default", true},
                                            ImpactCase{"Vehicle10", 10, "Vehicle", false},
-                                           ImpactCase{"Vehicle11", 11, "Vehicle", true}),
+                                           ImpactCase{"Vehicle11", 11, "Vehicle", true},
+                                           ImpactCase{"Acid39_9", 39.9f, "Default", false, true},
+                                           ImpactCase{"Acid40", 40, "Default", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExplosionTest, AGrenadeScaledToMinusTwoDoublesRadiusForceAndDamage) {
@@ -123,6 +128,44 @@ TEST_F(ExplosionTest, BlastMarksLandOnIgnoreRaycastOnly) {
   EXPECT_EQ(marks, 11);  // the rays within 66.4 degrees of straight down reach the ground
   Seconds(10.1f);
   EXPECT_TRUE(FindObjectsOfType<SpriteRenderer>().empty()) << "marks last 10 s";
+}
+
+TEST_F(ExplosionTest, SixBulletsMakeSixStreamsOutThroughTheHolesAndTheSeventhBursts) {
+  auto* barrel = With<AcidBarrel>({0, 0});
+  auto* stream = new GameObject("stream");
+  stream->SetActive(false);
+  barrel->liquidEffect = stream;
+  Ref<GameObject> barrelObject = barrel->gameObject();
+  Frames(1);
+  const Vec2 holes[] = {{0.5f, 0}, {-0.5f, 0}, {0, 0.5f}, {0.5f, 0.2f}, {-0.5f, -0.2f}, {0, -0.5f}};
+  for (Vec2 hole : holes) barrel->gameObject()->SendMessage("Shot", Shot{{-1, 0}, hole, 19, {}});
+  ASSERT_EQ(barrel->drops.size(), 6u);
+  EXPECT_FALSE(barrel->Exploded());
+  EXPECT_NEAR(barrel->drops[0]->transform()->rotation(), 0, 1e-3f) << "out to the right";
+  EXPECT_NEAR(std::abs(barrel->drops[1]->transform()->rotation()), 180, 1e-3f) << "out to the left";
+  EXPECT_NEAR(barrel->drops[2]->transform()->rotation(), 90, 1e-3f) << "out at the top";
+  for (const Ref<GameObject>& drop : barrel->drops) EXPECT_TRUE(drop->activeSelf());
+  barrel->gameObject()->SendMessage("Shot", Shot{{-1, 0}, {0.5f, 0}, 19, {}});
+  EXPECT_TRUE(barrel->Exploded());
+  barrel->gameObject()->SendMessage("Shot", Shot{{-1, 0}, {0.5f, 0}, 19, {}});
+  EXPECT_EQ(barrel->drops.size(), 7u) << "a bullet after the burst does nothing";
+  Seconds(2.6f);
+  EXPECT_FALSE(barrelObject.IsAlive());
+}
+
+TEST_F(ExplosionTest, TheStreamsDryUpTenSecondsAfterTheFirstHole) {
+  auto* barrel = With<AcidBarrel>({0, 0});
+  auto* stream = new GameObject("stream");
+  stream->SetActive(false);
+  barrel->liquidEffect = stream;
+  Frames(1);
+  barrel->BulletHit({0.5f, 0, 0});
+  Seconds(9.9f);
+  EXPECT_TRUE(barrel->drops[0]->activeSelf());
+  Seconds(0.2f);
+  EXPECT_FALSE(barrel->drops[0]->activeSelf());
+  barrel->BulletHit({-0.5f, 0, 0});
+  EXPECT_FALSE(barrel->drops[1]->activeSelf()) << "no acid left for a later hole";
 }
 
 TEST_F(ExplosionTest, AMineGoesOffUnderABodyButNotItsOwnOrABodilessCollider) {
