@@ -7,6 +7,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
+#include "platform/physics/collider2d.h"
 #include "platform/render/sprite.h"
 #include "platform/serial/type_registry.h"
 #include "weapons/explosive_utils.h"
@@ -58,6 +59,14 @@ void Explosive::ExplodeNow() {
   ExplosiveUtils::ExplodeAtPoint(Vec2(transform()->position()), Radius * s, Force * s);
   gameObject()->SetActive(false);
   engine::Destroy(gameObject(), 2.5f);
+}
+
+void Explosive::OnParticleCollision(GameObject* other) {
+  if (other && other->CompareTag("Flame")) Fire();
+}
+
+void Explosive::OnTriggerEnter2D(Collider2D* other) {
+  if (other && other->isTrigger() && other->gameObject()->CompareTag("Flame")) ExplodeNow();
 }
 
 Routine Explosive::Explode(float delay) {

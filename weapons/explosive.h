@@ -42,6 +42,13 @@ class Explosive : public Weapon {
   // removed 2.5 s later.
   virtual void ExplodeNow();
 
+  // Flames in place of the entity's own trigger and particle handling: a flame particle lights the
+  // fuse, a flame's trigger entering the explosive sets it off at once.
+  void OnParticleCollision(GameObject* other) override;
+  void OnTriggerEnter2D(Collider2D* other) override;
+  void OnTriggerStay2D(Collider2D*) override {}
+  void OnTriggerExit2D(Collider2D*) override {}
+
   bool Exploded() const { return _exploded; }
   // A delayed explosion is running.
   bool IsFuseLit() const { return Routines::IsRunning(c); }

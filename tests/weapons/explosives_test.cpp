@@ -168,6 +168,28 @@ TEST_F(ExplosionTest, TheStreamsDryUpTenSecondsAfterTheFirstHole) {
   EXPECT_FALSE(barrel->drops[1]->activeSelf()) << "no acid left for a later hole";
 }
 
+TEST_F(ExplosionTest, AFlameParticleLightsTheFuseAndAFlameTriggerSetsItOff) {
+  auto* lit = With<CountingExplosive>({0, 0});
+  auto* sparks = new GameObject("sparks");
+  lit->OnParticleCollision(sparks);
+  EXPECT_FALSE(lit->IsFuseLit()) << "only flames light it";
+  sparks->tag = "Flame";
+  lit->OnParticleCollision(sparks);
+  EXPECT_TRUE(lit->IsFuseLit());
+  EXPECT_EQ(lit->explosions, 0);
+
+  auto* struck = With<CountingExplosive>({10, 0});
+  auto* flame = new GameObject("flame");
+  flame->tag = "Flame";
+  flame->transform()->SetPosition(Vec2{13, 0});
+  auto* flameBody = flame->AddComponent<Rigidbody2D>();
+  flame->AddComponent<CircleCollider2D>()->SetIsTrigger(true);
+  Frames(1);
+  flameBody->SetVelocity({-20, 0});
+  Seconds(0.3f);
+  EXPECT_EQ(struck->explosions, 1);
+}
+
 TEST_F(ExplosionTest, AMineGoesOffUnderABodyButNotItsOwnOrABodilessCollider) {
   Rigidbody2D* mineBody = Body({0, 0}, RigidbodyType2D::Static, "mine");
   auto* bomb = mineBody->gameObject()->AddComponent<CountingExplosive>();
