@@ -146,6 +146,30 @@ TEST_F(ExplosionTest, AGrenadeGivesAVehicleAFifthOfItsKick) {
   EXPECT_NEAR(car->velocity().x, 0.2f * (100 + 70), 1e-2f);
 }
 
+struct AcidCase {
+  const char* name;
+  float force;
+  bool wounds;
+  int direction;  // sign of the block's x velocity after one step
+};
+
+class AcidBlast : public ExplosionTest, public ::testing::WithParamInterface<AcidCase> {};
+
+TEST_P(AcidBlast, WoundsAboveAHundredAndPullsWithANegativeForce) {
+  auto* block = With<BlockEntity>({5, 0});
+  Frames(1);
+  ExplosiveUtils::ExplodeAtPointAndDissolveWithAcid({0, 0}, 10, GetParam().force, 10);
+  EXPECT_EQ(block->health < 100, GetParam().wounds);
+  Frames(1);
+  float vx = block->GetComponent<Rigidbody2D>()->velocity().x;
+  EXPECT_EQ((vx > 0) - (vx < 0), GetParam().direction) << "vx " << vx;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forces, AcidBlast,
+                         ::testing::Values(AcidCase{"Hundred", 100, false, 1}, AcidCase{"AboveAHundred", 101, true, 1},
+                                           AcidCase{"Negative", -200, true, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ExplosionJobLoop, ParallelAndSerialLoopsGiveEqualVelocities) {
   std::mt19937 random(7);
   std::uniform_real_distribution<float> spread(-30, 30), mass(0.1f, 5);
