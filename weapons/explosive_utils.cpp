@@ -49,7 +49,7 @@ void StartChainDelay(GameObject* object, Vec2 position) {
 
 // A body the kick moves: dynamic, simulated, with mass.
 bool Kickable(const Rigidbody2D* body) {
-  return body && body->bodyType() == RigidbodyType2D::Dynamic && body->mass() > 0;
+  return body && body->simulated() && body->bodyType() == RigidbodyType2D::Dynamic && body->mass() > 0;
 }
 
 // Damages the blocks (or breaks them at kDestroyForce). True when the item was a block.
