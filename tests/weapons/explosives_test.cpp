@@ -63,6 +63,22 @@ TEST_F(ExplosionTest, AGrenadeScaledToMinusTwoDoublesRadiusForceAndDamage) {
   EXPECT_NEAR(crate->velocity().x, 200 * dx + (1 - d / 20) * 200 * dx, 1e-2f);
 }
 
+TEST_F(ExplosionTest, APlainExplosiveScaledToMinusTwoPushesTwiceAsFar) {
+  auto* dynamite = With<Explosive>({0, 0});
+  dynamite->Radius = 5;
+  dynamite->Force = 100;
+  dynamite->transform()->SetLocalScale({-2, 1, 1});
+  Rigidbody2D* crate = Body({8, 0});  // beyond 5, within 10
+  Ref<GameObject> dynamiteObject = dynamite->gameObject();
+  Frames(1);
+  dynamite->ExplodeNow();
+  Frames(1);
+  EXPECT_GT(crate->velocity().x, 0);
+  EXPECT_FALSE(dynamiteObject->activeSelf());
+  Seconds(2.6f);
+  EXPECT_FALSE(dynamiteObject.IsAlive());
+}
+
 TEST_F(ExplosionTest, OneBlastUnderManyTriggersInAFrame) {
   auto* barrel = With<ExplosiveBarrel>({0, 0});
   barrel->_damage = 10;
