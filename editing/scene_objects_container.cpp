@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editing/bottom_left_panel.h"
+#include "editing/explosion_state_dump.h"
 #include "editing/holding_hooks.h"
 #include "editing/interstitial_ads.h"
 #include "editing/selectable_item.h"
@@ -59,6 +60,7 @@ void SceneObjectsContainer::Awake() {
   interactiveTutorial = FindObjectOfType<TutorialProgress>(true);
   StateDump::AddSection("registry", &DumpRegistry);
   HoldingHooks::Install(this);
+  ExplosionStateDump::Install();
 }
 
 void SceneObjectsContainer::OnDestroy() {

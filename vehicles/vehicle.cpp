@@ -1,9 +1,13 @@
 #include "vehicles/vehicle.h"
 
 #include "foundation/utils/utils.h"
+#include "platform/core/engine.h"
+#include "platform/core/transform.h"
+#include "platform/physics/rigidbody2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/serial/type_registry.h"
 #include "vehicles/vehicle_editing.h"
+#include "weapons/explosion_force.h"
 
 namespace game {
 
@@ -49,6 +53,20 @@ void Vehicle::OnSelect() {
 void Vehicle::OnMouseDown() {
   if (Utils::MouseOverUI()) return;
   OnSelect();
+}
+
+void Vehicle::OnDestroyByExplosion(float force) {
+  const Vec3 centre = transform()->position();
+  if (GameObject* w = wreck.Get()) {
+    w->transform()->SetParent(nullptr, true);
+    gameObject()->SetActive(false);
+    w->SetActive(true);
+    for (int i = 0; i < w->transform()->childCount(); ++i)
+      if (auto* body = w->transform()->GetChild(i)->gameObject()->GetComponentInChildren<Rigidbody2D>())
+        AddExplosionForce(body, force * 15, centre, 15);
+    engine::Destroy(w, 7);
+  }
+  engine::Destroy(gameObject());
 }
 
 }  // namespace game

@@ -36,9 +36,17 @@ class Vehicle : public Behaviour {
   void OnSelect();
   void OnMouseDown() override;
 
+  // The hidden wreck shown when an explosion destroys the vehicle.
+  Ref<GameObject> wreck;
+
+  // Wrecked by a strong explosion: the wreck is shown at the scene root, its pieces thrown apart with
+  // 15 × force, and removed 7 s later; the vehicle itself goes at once.
+  void OnDestroyByExplosion(float force);
+
   template <class V>
   void Visit(V& v) {
     v("parts", parts);
+    v("wreck", wreck);
   }
 
  protected:

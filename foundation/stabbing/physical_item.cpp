@@ -52,6 +52,16 @@ void PhysicalItem::OnEnable() {
   registry->PhysicalObjectsInWorld.insert_or_assign(registeredTransform_, Ref<PhysicalItem>(this));
 }
 
+std::vector<Ref<PhysicalItem>> PhysicalItem::InWorld() {
+  std::vector<Ref<PhysicalItem>> items;
+  SceneRegistry* registry = SceneRegistry::Current();
+  if (!registry) return items;
+  items.reserve(registry->PhysicalObjectsInWorld.size());
+  for (const auto& [key, item] : registry->PhysicalObjectsInWorld)
+    if (item) items.push_back(item);
+  return items;
+}
+
 void PhysicalItem::OnDisable() {
   SceneRegistry* registry = SceneRegistry::Current();
   if (!registry || !registeredTransform_) return;

@@ -113,6 +113,8 @@ class PhysicalItem : public Behaviour {
 
   // Minimum relative speed (m/s) of a stab at SharpForceThresholdMultiplier 1.
   static float StabSpeedThreshold();
+  // The enabled items of the scene registry (a fresh copy, in its order); empty without a registry.
+  static std::vector<Ref<PhysicalItem>> InWorld();
 
   template <class V>
   void Visit(V& v) {

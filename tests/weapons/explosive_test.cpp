@@ -12,9 +12,7 @@ namespace {
 class CountingExplosive : public Explosive {
  public:
   void ExplodeNow() override {
-    if (_exploded) return;
-    Explosive::ExplodeNow();
-    ++explosions;
+    if (BeginExplosion()) ++explosions;
   }
   int explosions = 0;
 };
