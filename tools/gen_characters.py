@@ -398,6 +398,7 @@ def build(look_name, look):
                 "UniqueIdentity": uuid_of(look_name + "/" + name),
                 "IdentityForInspector": uuid_of(look_name + "/" + name)}},
             {"type": "WeaponAimTarget", "id": i["aim"], "fields": {"Player": ref(player_id)}},
+            {"type": "KnifeHittable", "fields": {}},  # the chainsaw blade cuts it
         ]
         sprite_path = f"Sprites/Characters/{look_name}/{name}"
         # Sprites stand upright: the child turns back by 90 degrees from the segment's frame.

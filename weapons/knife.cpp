@@ -7,6 +7,7 @@
 #include "foundation/stabbing/physical_item.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collision2d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/physics/fixed_joint2d.h"
 #include "platform/physics/friction_joint2d.h"
@@ -16,6 +17,7 @@
 #include "platform/render/sprite.h"
 #include "platform/serial/type_registry.h"
 #include "weapons/knife_shot.h"
+#include "weapons/weapon_aim_target.h"
 
 namespace game {
 
@@ -71,6 +73,17 @@ void Knife::ThrowKnife(float power, Vec2 direction) {
   StartRoutine(DisableRotation());
   if (auto* drag = GetComponent<TargetJoint2D>()) drag->SetEnabled(false);
   if (Rigidbody2D* body = Body()) body->AddForce(direction * power, ForceMode2D::Impulse);
+}
+
+void Knife::ActiveKnife() {
+  Vec3 at = transform()->position();
+  for (Collider2D* c : Physics2D::OverlapCircleAll({at.x, at.y}, kTargetRadius)) {
+    if (!c->GetComponent<WeaponAimTarget>()) continue;
+    Vec3 to = c->transform()->position() - at;
+    Vec2 dir = Vec2{to.x, to.y}.Magnitude() > 1e-5f ? Vec2{to.x, to.y}.Normalized() : Vec2{};
+    ThrowKnife(kTargetThrowPower, dir);  // turns the knife to face the target
+    return;
+  }
 }
 
 Routine Knife::DisableRotation() {
