@@ -324,7 +324,8 @@ def gun_template(name):
     if kind == "LaserRifleWeapon":
         children += laser_parts(ids, muzzle, gun)
     if kind == "FlameThrowerGun":
-        children.append(particles(ids, "Flames", muzzle, stream(0.7, 7, 0.35, [1, 0.6, 0.15, 1], 70,
+        # Just beyond the muzzle: flames that start inside the gun's own collider would strike it at once.
+        children.append(particles(ids, "Flames", (round(muzzle[0] + 0.08, 3), muzzle[1]), stream(0.7, 7, 0.55, [1, 0.6, 0.15, 1], 90,
                                                                collide=0xFFFFFFFF & ~(1 << BULLET_LAYER)),
                                   sprite="Sprites/Marks/Particle", order=16,
                                   extra=[comp(ids, "Flame", {"weapon": r(5)})], node_id=PART, comp_id=PART + 1))

@@ -7,6 +7,7 @@
 #include "foundation/settings/settings_keys.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/layers.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"
@@ -35,6 +36,7 @@ void GunshotWeapon::Start() {
   if (Bullet* b = bulletPrefab ? bulletPrefab->GetComponent<Bullet>() : nullptr) b->damage = static_cast<float>(Damage);
   vehiclePart = Ref<VehiclePart>(GetComponent<VehiclePart>());
   helperTransform = bulletDirectionPosition;
+  searchLayers_ = ~LayerMask::GetMask({"Bullet"});
   if (!rigid) rigid = Ref<Rigidbody2D>(GetComponent<Rigidbody2D>());
   if (Rigidbody2D* body = rigid.Get()) startMass = body->mass();
 }

@@ -172,7 +172,9 @@ class GunshotWeapon : public Weapon {
   Ref<Transform> helperTransform;
   // Vehicle-part colliders the gun's collider ignores through the ignore service while auto-aiming.
   std::vector<Ref<Collider2D>> aimIgnored_;
-  std::vector<RaycastHit2D> hits_;
+  std::vector<Collider2D*> touched_;
+  // Auto-aim searches every layer but "Bullet" (bullets are never targets).
+  uint32_t searchLayers_ = ~0u;
 };
 
 }  // namespace game

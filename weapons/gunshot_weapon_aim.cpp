@@ -81,11 +81,11 @@ bool GunshotWeapon::FollowTarget() {
 void GunshotWeapon::SearchTarget() {
   float radius = autoAimRadius + (Mounted() ? kMountedExtraRadius : 0);
   Vec2 at(transform()->position());
-  Physics2D::CircleCastAll(at, radius, {0, 0}, ContactFilter2D{}, 0, hits_);
+  // Every collider the circle touches; bullets, which are never targets, are left out of the search.
+  Physics2D::OverlapCircle(at, radius, ContactFilter2D{searchLayers_, true}, touched_);
   const VehiclePart* own = vehiclePart.Get();
   float best = std::numeric_limits<float>::infinity();
-  for (const RaycastHit2D& hit : hits_) {
-    Collider2D* c = hit.colliderPtr();
+  for (Collider2D* c : touched_) {
     if (!c || !c->GetComponent<WeaponAimTarget>()) continue;
     // A marked collider without a body segment is no character: it is never a target.
     HipCollider* segment = c->GetComponent<HipCollider>();
@@ -96,7 +96,7 @@ void GunshotWeapon::SearchTarget() {
           seatPart && std::any_of(own->currentObject.begin(), own->currentObject.end(),
                                   [seatPart](const Ref<VehiclePart>& p) { return p.Get() == seatPart; }))
         continue;  // riders of the gun's own vehicle
-    float d = (hit.point - at).Magnitude();
+    float d = (c->ClosestPoint(at) - at).Magnitude();  // to the point of the collider nearest the gun
     if (d < best) {
       best = d;
       target = Ref<GameObject>(c->gameObject());

@@ -1,5 +1,8 @@
 // A character's hands: the three grips, what Take picks, the collision ignores a grab asks for and
 // gives back after a flip, a drop and a throw, a dropped explosive's push and a knife's damage.
+#include "editing/selectable_item.h"
+#include "foundation/settings/settings_keys.h"
+#include "platform/storage/save_store.h"
 #include "tests/characters/holding_fixture.h"
 #include "weapons/explosive.h"
 #include "weapons/knife.h"
@@ -234,6 +237,51 @@ TEST_P(FlipWhileHolding, KeepsTheItemInHandAndTheCharacterOnItsFeet) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FlipWhileHolding, ::testing::Values(Grip::Plain, Grip::Gun, Grip::TwoHanded),
                          [](const auto& info) { return std::string(GripName(info.param)); });
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+struct DeathCase {
+  const char* name;
+  float dropSetting;
+  bool dropped;
+};
+
+class DeathWhileHolding : public Holding, public ::testing::WithParamInterface<DeathCase> {};
+
+TEST_P(DeathWhileHolding, DropsTheItemOnlyWithTheDropSetting) {
+  SaveStore::Save(SettingsKeys::Drop, GetParam().dropSetting);
+  SaveStore::Save(SettingsKeys::Disappear, 0.f);
+  Player* p = Spawn();
+  Seconds(0.5f);
+  Weapon* item = MakeItem(Grip::Gun, HandPosition(p));
+  p->Take();
+  p->Die();
+  EXPECT_EQ(!p->actualWeapon, GetParam().dropped);
+  EXPECT_EQ(!item->GetComponent<PikableItem>()->InArm, GetParam().dropped);
+  EXPECT_EQ(!item->Player, GetParam().dropped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, DeathWhileHolding,
+                         ::testing::Values(DeathCase{"DropOn", 1, true}, DeathCase{"DropOff", 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The action bar's buttons reach a character's hands through the bindings of its template.
+TEST_F(Holding, TheTemplatesBindingsWireThePickAndDropButtons) {
+  Player* p = Spawn();
+  Seconds(0.5f);
+  Weapon* item = MakeItem(Grip::Gun, HandPosition(p));
+  auto* selection = p->GetComponent<SelectableItem>();
+  selection->Pick();
+  EXPECT_EQ(p->actualWeapon.Get(), item->gameObject());
+  selection->Drop();
+  EXPECT_FALSE(p->actualWeapon);
+  selection->AutoAttack();
+  EXPECT_TRUE(p->isAutoAttack);
+}
 
 }  // namespace
 }  // namespace game::test

@@ -7,11 +7,13 @@
 #include "platform/core/layers.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider2d.h"
+#include "platform/render/render_system.h"
 #include "platform/serial/resource.h"
 #include "platform/serial/templates.h"
 #include "tests/support/engine_fixture.h"
 #include "weapons/bullet.h"
 #include "weapons/flame_thrower_gun.h"
+#include "weapons/inflamable.h"
 #include "weapons/laser_rifle_weapon.h"
 #include "weapons/shotgun.h"
 
@@ -30,6 +32,7 @@ class FirearmTemplate : public EngineTest, public ::testing::WithParamInterface<
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    RenderSystem::Start();  // particles simulate in the render phase
     AddFoundationServices();
     auto* ground = new GameObject("Ground");
     ground->transform()->SetPosition({0, -1});
@@ -90,7 +93,9 @@ TEST_P(FirearmTemplate, CarriesItsPartsAndFiresFromTheActiveButton) {
       EXPECT_TRUE(static_cast<LaserRifleWeapon*>(gun)->BeamOn());
       break;
     case Fires::Flames:
+      Frames(10);
       EXPECT_TRUE(static_cast<FlameThrowerGun*>(gun)->flameParticles->isEmitting());
+      EXPECT_GT(static_cast<FlameThrowerGun*>(gun)->flameParticles->particleCount(), 5);
       break;
   }
 }
@@ -103,6 +108,29 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, FirearmTemplate,
                                            GunCase{"FlameThrower", 2, Fires::Flames},
                                            GunCase{"MachineGun", 2, Fires::Bullet}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+class FlameThrowerTemplate : public FirearmTemplate {};
+
+TEST_F(FlameThrowerTemplate, ItsFlamesLightACrateInFrontOfIt) {
+  GameObject* thrower = Instantiate(Templates::Load("Items/Firearms/FlameThrower"), Vec3{0, 0, 0}, 0);
+  GameObject* crate = Instantiate(Templates::Load("Items/Crate"), Vec3{2.2f, 0.2f, 0}, 0);
+  ASSERT_TRUE(thrower && crate);
+  auto* inflamable = crate->GetComponent<Inflamable>();
+  ASSERT_TRUE(inflamable);
+  ASSERT_FALSE(inflamable->fireParticles.empty());
+  Frames(30);
+  EXPECT_FALSE(inflamable->OnFire);
+  thrower->GetComponent<FlameThrowerGun>()->Fire();
+  Frames(40);
+  EXPECT_TRUE(inflamable->OnFire);
+  EXPECT_TRUE(inflamable->fireParticles[0]->isEmitting());
+}
 
 }  // namespace
 }  // namespace game::test

@@ -217,6 +217,27 @@ TEST_F(FirearmTest, AMountedGunSparesItsRidersFiresAloneAndStopsWhenTheTargetDie
   gun->AutoAim();  // off: the vehicle's parts collide with the gun again
   Frames(1);
   EXPECT_EQ(IgnoreCollisionStackController::Count(gun->GetComponent<Collider2D>(), seat->GetComponent<Collider2D>()), 0);
+
+  enemy.player->isAlive = true;  // off and on again: the stream starts anew
+  gun->AutoAim();
+  Seconds(0.5f);
+  EXPECT_TRUE(gun->AutoFireActive);
+  EXPECT_GE(Flying().size(), 1u);
+}
+
+TEST_F(FirearmTest, AHolderSeatedInAPlainVehicleDoesNotFire) {
+  TestCharacter holder = MakeCharacter({0, 5}, 2);
+  holder.player->InVehicle = new GameObject("plain seat");
+  GunshotWeapon* gun = MakeGun();
+  gun->Player = holder.player;
+  Seconds(0.6f);
+  gun->Fire();
+  EXPECT_TRUE(Flying().empty());
+  holder.player->InVehicle = {};
+  Seconds(0.6f);
+  gun->Fire();
+  EXPECT_EQ(Flying().size(), 1u);
+  EXPECT_TRUE(gun->ignoreCollision->empty());
 }
 
 TEST_F(FirearmTest, AShotOnAutoAimBeforeAnyAimingFiresNothing) {
