@@ -6,6 +6,9 @@
 #include "foundation/pools/bullet_pool.h"
 #include "platform/serial/templates.h"
 #include "tests/weapons/weapons_fixture.h"
+#include "platform/physics/physics2d.h"
+#include "platform/physics/polygon_collider2d.h"
+#include "weapons/pixel_collider2d.h"
 #include "weapons/sprite_damage.h"
 
 namespace game::test {
@@ -74,6 +77,68 @@ TEST_F(PaperTargetTest, WorldPointsMapToTexelsUnderTheScaledSprite) {
   EXPECT_EQ(target->WorldToTexel({1, 1}), (Texel{60, 80}));
   EXPECT_EQ(target->WorldToTexel({1 - 1.2f, 1 - 1.6f}), (Texel{0, 0}));
   EXPECT_EQ(target->WorldToTexel({1.5f, 1}), (Texel{85, 80}));
+}
+
+// ---- pixel outlines ----
+
+// A texture of w × h from rows written top row first: '#' opaque, '.' transparent.
+std::shared_ptr<Texture2D> Pixels(const std::vector<std::string>& rows) {
+  int w = static_cast<int>(rows[0].size()), h = static_cast<int>(rows.size());
+  auto t = std::make_shared<Texture2D>(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (rows[static_cast<size_t>(h - 1 - y)][static_cast<size_t>(x)] == '#') t->SetPixel32(x, y, {200, 80, 40, 255});
+  return t;
+}
+
+TEST(PixelOutlines, AnOpaqueTwoByTwoIsOnePathOfFiveCorners) {
+  auto paths = PixelCollider2D::PixelOutlines(*Pixels({"##", "##"}), 0.5f);
+  ASSERT_EQ(paths.size(), 1u);
+  EXPECT_EQ(paths[0], (std::vector<Vec2>{{1, 2}, {0, 2}, {0, 0}, {2, 0}, {2, 2}}));
+}
+
+TEST(PixelOutlines, AlphaCutoffDecidesWhatIsSolid) {
+  auto t = Pixels({"##"});
+  t->SetPixel32(1, 0, {0, 0, 0, 128});
+  EXPECT_EQ(PixelCollider2D::PixelOutlines(*t, 0.5f)[0].size(), 5u);  // 128/255 reaches 0.5: two pixels
+  EXPECT_EQ(PixelCollider2D::PixelOutlines(*t, 1)[0], (std::vector<Vec2>{{0, 0}, {0, 1}, {1, 1}, {1, 0}}));
+  t->SetPixel32(1, 0, {0, 0, 0, 1});
+  EXPECT_EQ(PixelCollider2D::PixelOutlines(*t, 0)[0].size(), 5u);  // any alpha above 0
+}
+
+class PixelColliderTest : public EngineTest {
+ protected:
+  PolygonCollider2D* Regenerated(std::shared_ptr<Texture2D> texture, Vec2 pivot) {
+    auto* g = new GameObject("pixels");
+    auto* collider = g->AddComponent<PolygonCollider2D>();
+    if (texture)
+      g->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(
+          texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, pivot, 1);
+    else
+      g->AddComponent<SpriteRenderer>();
+    g->AddComponent<PixelCollider2D>()->Regenerate();
+    return collider;
+  }
+};
+
+// The ring's outline and its hole: a point in the hole lies outside the collider.
+TEST_F(PixelColliderTest, ARingHasAnOutlineAndAHole) {
+  PolygonCollider2D* ring = Regenerated(Pixels({"###", "#.#", "###"}), {0, 0});
+  EXPECT_EQ(ring->pathCount(), 2);
+  EXPECT_EQ(Physics2D::OverlapPoint({1.5f, 1.5f}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({0.5f, 0.5f}), ring);
+  EXPECT_EQ(Physics2D::OverlapPoint({2.5f, 1.5f}), ring);
+}
+
+TEST_F(PixelColliderTest, PivotLandsOnTheOrigin) {
+  PolygonCollider2D* c = Regenerated(Pixels({"##", "##"}), {0.5f, 0.5f});
+  EXPECT_EQ(c->GetPath(0), (std::vector<Vec2>{{0, 1}, {-1, 1}, {-1, -1}, {1, -1}, {1, 1}}));
+}
+
+TEST_F(PixelColliderTest, NoSpriteLeavesNoPaths) {
+  EXPECT_EQ(Regenerated(nullptr, {0, 0})->pathCount(), 0);
+  auto* bare = new GameObject("bare");
+  bare->AddComponent<PixelCollider2D>()->Regenerate();  // logs and does nothing
 }
 
 }  // namespace
