@@ -34,9 +34,20 @@ def paper_target(x, y, w, h):
     return PAPER
 
 
+def sand_wall(x, y, w, h):
+    """A wall of packed sand: speckled, with darker courses."""
+    n = (int(x) * 73856093 ^ int(y) * 19349663) & 0xFF
+    course = int(y) // 20 % 2
+    base = (214, 182, 120) if course == 0 else (204, 170, 108)
+    k = 0.88 + 0.24 * n / 255
+    return tuple(min(255, int(c * k)) for c in base) + (255,)
+
+
 PROPS = {
     # name: (shape, width, height px, mass, surface, component and its fields)
     "PaperTarget": (paper_target, 120, 160, 0.3, "Wood", "SpriteDamage", {"spriteRenderer": r(4)}),
+    # Shows its sand through a mask of its own pixels that whatever enters it holes.
+    "SandWall": (sand_wall, 160, 200, 0, "Ground", "TestDestruction", {"spriteMask": r(8)}),
 }
 
 
@@ -60,10 +71,21 @@ def prop_template(name):
                                                                                   "sortingOrder": 30})],
              scale=(0.35, 0.35), active=False, node_id=L),
     ]
+    sprite = f"Sprites/Props/{name}"
+    if kind == "TestDestruction":  # a standing trigger that draws its sand inside its own mask
+        picture = comp(ids, "SpriteMask", {"sprite": sprite, "useSpriteAlpha": True}, 8)
+        children.append(node(ids, "Sand", components=[comp(ids, "SpriteRenderer", {
+            "sprite": sprite, "sortingOrder": 10, "maskInteraction": 1}, 4)]))
+        body = comp(ids, "Rigidbody2D", {"bodyType": 1}, 2)
+        shape = comp(ids, "BoxCollider2D", {"size": [w / PPU, h / PPU], "isTrigger": True}, 3)
+    else:
+        picture = comp(ids, "SpriteRenderer", {"sprite": sprite, "sortingOrder": 10}, 4)
+        body = comp(ids, "Rigidbody2D", {"mass": mass, "angularDrag": 0.05}, 2)
+        shape = comp(ids, "BoxCollider2D", {"size": [w / PPU, h / PPU], "density": 1}, 3)
     components = [
-        comp(ids, "Rigidbody2D", {"mass": mass, "angularDrag": 0.05}, 2),
-        comp(ids, "BoxCollider2D", {"size": [w / PPU, h / PPU], "density": 1}, 3),
-        comp(ids, "SpriteRenderer", {"sprite": f"Sprites/Props/{name}", "sortingOrder": 10}, 4),
+        body,
+        shape,
+        picture,
         comp(ids, kind, fields, 5),
         comp(ids, "SelectableItem", {"selectedImage": r(H), "lockedImage": r(L)}, 6),
         comp(ids, "SelectableItemPress", {"previewSprite": f"Sprites/Props/{name}Icon"}, 7),

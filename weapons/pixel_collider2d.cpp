@@ -17,25 +17,17 @@ namespace {
 
 using Path = std::vector<Vec2>;
 
-bool Solid(const Texture2D& t, int x, int y, float cutoff) {
-  if (x < 0 || y < 0 || x >= t.width() || y >= t.height()) return false;
-  float a = t.GetPixel(x, y).a;
-  if (cutoff <= 0) return a > 0;
-  if (cutoff >= 1) return a >= 1;
-  return a >= cutoff;
-}
-
 // One two-point path per side of a solid pixel that borders a pixel that is not.
 std::vector<Path> UnitEdges(const Texture2D& t, float cutoff) {
   std::vector<Path> edges;
   for (int x = 0; x < t.width(); ++x)
     for (int y = 0; y < t.height(); ++y) {
-      if (!Solid(t, x, y, cutoff)) continue;
+      if (!t.AlphaSolid(x, y, cutoff)) continue;
       auto fx = static_cast<float>(x), fy = static_cast<float>(y);
-      if (!Solid(t, x, y + 1, cutoff)) edges.push_back({{fx, fy + 1}, {fx + 1, fy + 1}});
-      if (!Solid(t, x, y - 1, cutoff)) edges.push_back({{fx, fy}, {fx + 1, fy}});
-      if (!Solid(t, x + 1, y, cutoff)) edges.push_back({{fx + 1, fy}, {fx + 1, fy + 1}});
-      if (!Solid(t, x - 1, y, cutoff)) edges.push_back({{fx, fy}, {fx, fy + 1}});
+      if (!t.AlphaSolid(x, y + 1, cutoff)) edges.push_back({{fx, fy + 1}, {fx + 1, fy + 1}});
+      if (!t.AlphaSolid(x, y - 1, cutoff)) edges.push_back({{fx, fy}, {fx + 1, fy}});
+      if (!t.AlphaSolid(x + 1, y, cutoff)) edges.push_back({{fx + 1, fy}, {fx + 1, fy + 1}});
+      if (!t.AlphaSolid(x - 1, y, cutoff)) edges.push_back({{fx, fy}, {fx, fy + 1}});
     }
   return edges;
 }

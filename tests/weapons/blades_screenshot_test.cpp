@@ -1,4 +1,5 @@
-// A picture of blades and holes: a combat knife lodged in a character beside a holed paper target.
+// A picture of blades and holes: a combat knife lodged in a character between a holed sand wall and a
+// holed paper target.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <filesystem>
 
 #include "foundation/stabbing/physical_item.h"
+#include "platform/physics/circle_collider2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_system.h"
@@ -14,6 +16,7 @@
 #include "tests/characters/ragdoll_fixture.h"
 #include "weapons/knife.h"
 #include "weapons/sprite_damage.h"
+#include "weapons/test_destruction.h"
 
 namespace game::test {
 namespace {
@@ -44,7 +47,13 @@ TEST_F(BladesScreenshot, KnifeLodgedAndTargetHoled) {
   p->isImmortal = true;
   GameObject* paper = Instantiate(Templates::Load("Items/Props/PaperTarget"), Vec3{2, 0.8f, 0}, 0,
                                   registry->transform());
+  GameObject* sand = Instantiate(Templates::Load("Items/Props/SandWall"), Vec3{-1.9f, 1.1f, 0}, 0,
+                                 registry->transform());
   Seconds(1);
+  auto* probe = new GameObject("probe");
+  probe->transform()->SetPosition({-1.9f, 1.4f});
+  probe->AddComponent<CircleCollider2D>()->SetRadius(0.12f);
+  sand->GetComponent<TestDestruction>()->MakeAHole(probe->GetComponent<CircleCollider2D>());
   Vec3 chest = p->bodyHigh->transform()->position();
   GameObject* blade = Instantiate(Templates::Load("Items/Melee/CombatKnife"), Vec3{chest.x - 1.5f, chest.y, 0}, 0,
                                   registry->transform());

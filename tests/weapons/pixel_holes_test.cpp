@@ -10,6 +10,7 @@
 #include "platform/physics/polygon_collider2d.h"
 #include "weapons/pixel_collider2d.h"
 #include "weapons/sprite_damage.h"
+#include "weapons/test_destruction.h"
 
 namespace game::test {
 namespace {
@@ -77,6 +78,73 @@ TEST_F(PaperTargetTest, WorldPointsMapToTexelsUnderTheScaledSprite) {
   EXPECT_EQ(target->WorldToTexel({1, 1}), (Texel{60, 80}));
   EXPECT_EQ(target->WorldToTexel({1 - 1.2f, 1 - 1.6f}), (Texel{0, 0}));
   EXPECT_EQ(target->WorldToTexel({1.5f, 1}), (Texel{85, 80}));
+}
+
+// ---- holes by whatever enters ----
+
+class SandHoleTest : public FiringRangeTest {
+ protected:
+  // A mask of 256 opaque texels over 2 units at the origin, copied at its first frame.
+  TestDestruction* Wall() {
+    auto* g = new GameObject("wall");
+    g->AddComponent<SpriteMask>()->sprite = Sprite::Create(Texture2D::Solid(256, 256, {200, 170, 110, 255}),
+                                                           {0, 0, 256, 256}, {0.5f, 0.5f}, 128);
+    auto* wall = g->AddComponent<TestDestruction>();
+    Frames(1);
+    return wall;
+  }
+  static CircleCollider2D* Probe(Vec2 at, float diameter) {
+    auto* g = new GameObject("probe");
+    g->transform()->SetPosition(at);
+    auto* c = g->AddComponent<CircleCollider2D>();
+    c->SetRadius(diameter / 2);
+    return c;
+  }
+  static bool Clear(const Texture2D& t, int x, int y) { return t.GetPixel32(x, y).a == 0; }
+};
+
+TEST_F(SandHoleTest, AHoleIsAsWideInTexelsAsTwiceTheCollider) {
+  TestDestruction* wall = Wall();
+  ASSERT_TRUE(wall->cloneTexture);
+  EXPECT_EQ(wall->World2Pixel({0, 0}), (Texel{128, 128}));
+  wall->MakeAHole(Probe({0, 0}, 0.1f));  // 0.1 × 128 = 12.8 texels: radius 13
+  const Texture2D& t = *wall->cloneTexture;
+  EXPECT_TRUE(Clear(t, 128 + 13, 128) && Clear(t, 128 - 13, 128) && Clear(t, 128, 128 + 13));
+  EXPECT_FALSE(Clear(t, 128 + 14, 128) || Clear(t, 128, 128 - 14));
+  EXPECT_EQ(wall->spriteMask->sprite, wall->sp);  // the copy and its sprite change in place
+  EXPECT_EQ(wall->sp->texture, wall->cloneTexture);
+}
+
+// A circle over the left edge clears the edge texels in line with it and nothing along the border.
+TEST_F(SandHoleTest, AnEdgeHoleLeavesTheBorder) {
+  TestDestruction* wall = Wall();
+  wall->MakeAHole(Probe({-1 - 12 / 128.f, 0}, 0.1f));  // centre 12 texels left of the texture
+  const Texture2D& t = *wall->cloneTexture;
+  EXPECT_TRUE(Clear(t, 0, 128) && Clear(t, 0, 133) && Clear(t, 1, 128));
+  EXPECT_FALSE(Clear(t, 0, 128 + 10));
+  EXPECT_FALSE(Clear(t, 2, 128));
+}
+
+TEST_F(SandHoleTest, ABulletThroughTheSandWallHolesItsMask) {
+  GameObject* g = Instantiate(Templates::Load("Items/Props/SandWall"), Vec3{3, 0, 0}, 0, nullptr);
+  Frames(1);
+  auto* wall = g->GetComponent<TestDestruction>();
+  auto covers = [&](Vec2 q) {
+    for (const MaskShape& s : wall->spriteMask->WorldShapes()) {
+      bool inside = true;
+      for (size_t i = 0; i < s.corners.size() && inside; ++i)
+        inside = Vec2::Cross(s.corners[(i + 1) % s.corners.size()] - s.corners[i], q - s.corners[i]) >= 0;
+      if (inside) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(covers({3, 0.3f}));
+  Bullet* b = BulletPool::Current()->GetBullet();
+  b->transform()->SetPosition({1.9f, 0.3f});
+  b->Init({1, 0}, 2, 10, new GameObject("weapon"), nullptr, 10);  // slow: it enters at the wall's edge
+  Seconds(0.5f);
+  EXPECT_FALSE(covers({2.25f, 0.3f}));  // where it entered
+  EXPECT_TRUE(covers({3, -0.5f}));
 }
 
 // ---- pixel outlines ----
