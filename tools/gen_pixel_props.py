@@ -43,11 +43,25 @@ def sand_wall(x, y, w, h):
     return tuple(min(255, int(c * k)) for c in base) + (255,)
 
 
+def tin_sign(x, y, w, h):
+    """A painted tin sign: a rim, a yellow field and a black stripe, a rivet in each corner."""
+    if x < 4 or y < 4 or x > w - 4 or y > h - 4:
+        return (150, 156, 168, 255)
+    for cx, cy in ((10, 10), (w - 10, 10), (10, h - 10), (w - 10, h - 10)):
+        if math.hypot(x - cx, y - cy) < 3:
+            return (92, 96, 108, 255)
+    if abs((x - y * w / h)) < 12:
+        return (36, 34, 40, 255)
+    return (246, 200, 40, 255)
+
+
 PROPS = {
     # name: (shape, width, height px, mass, surface, component and its fields)
     "PaperTarget": (paper_target, 120, 160, 0.3, "Wood", "SpriteDamage", {"spriteRenderer": r(4)}),
     # Shows its sand through a mask of its own pixels that whatever enters it holes.
     "SandWall": (sand_wall, 160, 200, 0, "Ground", "TestDestruction", {"spriteMask": r(8)}),
+    # Bullets cut its tin; the mask follows what is left.
+    "TinSign": (tin_sign, 140, 100, 1.5, "Metal", "SurfaceDamageManager", {"spriteMask": r(8)}),
 }
 
 
@@ -72,12 +86,18 @@ def prop_template(name):
              scale=(0.35, 0.35), active=False, node_id=L),
     ]
     sprite = f"Sprites/Props/{name}"
-    if kind == "TestDestruction":  # a standing trigger that draws its sand inside its own mask
+    extra = []
+    if kind in ("TestDestruction", "SurfaceDamageManager"):  # drawn inside a mask of its own pixels
         picture = comp(ids, "SpriteMask", {"sprite": sprite, "useSpriteAlpha": True}, 8)
-        children.append(node(ids, "Sand", components=[comp(ids, "SpriteRenderer", {
+        children.append(node(ids, "Picture", components=[comp(ids, "SpriteRenderer", {
             "sprite": sprite, "sortingOrder": 10, "maskInteraction": 1}, 4)]))
+    if kind == "TestDestruction":  # a standing trigger
         body = comp(ids, "Rigidbody2D", {"bodyType": 1}, 2)
         shape = comp(ids, "BoxCollider2D", {"size": [w / PPU, h / PPU], "isTrigger": True}, 3)
+    elif kind == "SurfaceDamageManager":
+        body = comp(ids, "Rigidbody2D", {"mass": mass, "angularDrag": 0.05}, 2)
+        shape = comp(ids, "BoxCollider2D", {"size": [w / PPU, h / PPU], "density": 1}, 3)
+        extra = [comp(ids, "DestructibleSprite", {"sprite": sprite, "cutTag": "Bullet", "cutRadius": 0.12})]
     else:
         picture = comp(ids, "SpriteRenderer", {"sprite": sprite, "sortingOrder": 10}, 4)
         body = comp(ids, "Rigidbody2D", {"mass": mass, "angularDrag": 0.05}, 2)
@@ -87,6 +107,7 @@ def prop_template(name):
         shape,
         picture,
         comp(ids, kind, fields, 5),
+        *extra,
         comp(ids, "SelectableItem", {"selectedImage": r(H), "lockedImage": r(L)}, 6),
         comp(ids, "SelectableItemPress", {"previewSprite": f"Sprites/Props/{name}Icon"}, 7),
         comp(ids, "Surface", {"Tag": surface}),

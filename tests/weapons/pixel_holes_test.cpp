@@ -10,6 +10,7 @@
 #include "platform/physics/polygon_collider2d.h"
 #include "weapons/pixel_collider2d.h"
 #include "weapons/sprite_damage.h"
+#include "weapons/surface_damage_manager.h"
 #include "weapons/test_destruction.h"
 
 namespace game::test {
@@ -145,6 +146,34 @@ TEST_F(SandHoleTest, ABulletThroughTheSandWallHolesItsMask) {
   Seconds(0.5f);
   EXPECT_FALSE(covers({2.25f, 0.3f}));  // where it entered
   EXPECT_TRUE(covers({3, -0.5f}));
+}
+
+// ---- a sign cut by the destructible sprite ----
+
+TEST_F(PaperTargetTest, BulletsCutTheTinSignAndItsMaskFollows) {
+  GameObject* g = Instantiate(Templates::Load("Items/Props/TinSign"), Vec3{3, 0, 0}, 0, nullptr);
+  g->GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+  Frames(1);
+  auto* cutter = g->GetComponent<DestructibleSprite>();
+  auto* mask = g->GetComponent<SpriteMask>();
+  ASSERT_TRUE(cutter->alphaTexture());
+  std::shared_ptr<Sprite> shown;
+  for (float y : {0.2f, -0.2f}) {
+    Bullet* b = BulletPool::Current()->GetBullet();
+    b->gameObject()->tag = "Bullet";
+    b->transform()->SetPosition({1, y});
+    b->Init({1, 0}, 30, 10, new GameObject("weapon"), nullptr, 10);
+    Seconds(0.3f);
+    if (!shown) shown = mask->sprite;
+  }
+  const Texture2D& alpha = *cutter->alphaTexture();
+  const Texture2D& masked = *mask->sprite->texture;
+  EXPECT_EQ(mask->sprite, shown);  // one sprite, changed in place
+  EXPECT_EQ(Cleared(masked), Cleared(alpha));
+  EXPECT_GT(Cleared(alpha), 200);
+  EXPECT_EQ(alpha.GetPixel32(0, 70).a, 0);  // at the left edge, 0.2 above the centre
+  EXPECT_EQ(alpha.GetPixel32(0, 30).a, 0);
+  EXPECT_NE(alpha.GetPixel32(70, 50).a, 0);
 }
 
 // ---- pixel outlines ----
