@@ -4,6 +4,7 @@
 #include "editing/selectable_item.h"
 #include "platform/core/log.h"
 #include "weapons/gunshot_weapon.h"
+#include "weapons/knife.h"
 #include "weapons/weapon.h"
 
 namespace game {
@@ -36,6 +37,7 @@ const ActionEntry kActions[] = {
     {"AutoAttack", &Call<Player, &Player::AutoAttack>},
     {"AutoAim", &Call<GunshotWeapon, &GunshotWeapon::AutoAim>},
     {"AutoFire", &Call<GunshotWeapon, &GunshotWeapon::AutoFire>},
+    {"ActiveKnife", &Call<Knife, &Knife::ActiveKnife>},
     {"Fire", &Call<Weapon, &Weapon::Fire>},
 };
 

@@ -7,6 +7,7 @@
 #include "platform/app/state_dump.h"
 #include "platform/core/transform.h"
 #include "platform/render/sprite_renderer.h"
+#include "weapons/syringe.h"
 #include "weapons/weapon.h"
 
 namespace game {
@@ -47,7 +48,9 @@ void HoldingHooks::Install(SceneObjectsContainer* registry) {
   };
   Weapon::hooks.select = [](GameObject* go) {
     auto* renderer = go->GetComponentInChildren<SpriteRenderer>(true);
-    SelectableItemSelection::Select(go, renderer ? renderer->sprite : nullptr);
+    std::shared_ptr<Sprite> preview = renderer ? renderer->sprite : nullptr;
+    if (auto* syringe = go->GetComponent<Syringe>()) preview = syringe->previewSprite;  // its preview, not its picture
+    SelectableItemSelection::Select(go, std::move(preview));
   };
   Weapon::hooks.endAutoAttack = [](GameObject* go) {
     if (auto* item = go->GetComponent<SelectableItem>(); item && item->AutoAttackEnabled()) item->AutoAttack();

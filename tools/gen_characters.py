@@ -16,6 +16,7 @@ import json
 import math
 import os
 
+from gen_firearms import preview_template
 from png_file import render as render_pixels, write_png
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -66,7 +67,12 @@ LOOKS = {
     "CharacterWorker": {"skin": (198, 140, 100), "shirt": (240, 140, 40), "sleeve": (240, 140, 40),
                         "pants": (70, 96, 60), "shoe": (50, 46, 44), "hair": (30, 26, 24),
                         "name": "item_character_worker"},
+    # The special character: its ultrasound wave knocks others down.
+    "CharacterMonster": {"skin": (150, 200, 140), "shirt": (70, 50, 100), "sleeve": (70, 50, 100),
+                         "pants": (40, 36, 56), "shoe": (30, 28, 36), "hair": (20, 60, 30),
+                         "name": "item_character_monster", "monster": True},
 }
+ULTRASOUND_MAX_RADIUS = 4
 
 # The action bar's character buttons and what they do.
 BINDINGS = [("OnPressActive", "ActivateWeapon"), ("OnPressPick", "Take"), ("OnPressDrop", "DropWeapon"),
@@ -179,6 +185,30 @@ def make_bone_sprite(out_dir):
 def make_health_bar(out_dir):
     w, h = 100, 100
     write_png(os.path.join(out_dir, "HealthBar.png"), w, h, render(w, h, lambda x, y: (255, 255, 255, 255)))
+
+
+def make_ultrasound_ring(out_dir):
+    """A soft ring of radius 1 unit at 100 pixels per unit: the ultrasound wave, scaled to its radius."""
+    n = 200
+    def ring(x, y):
+        d = abs(math.hypot(x - n / 2, y - n / 2) - n / 2 + 4)
+        a = max(0.0, 1 - d / 4)
+        return (170, 235, 255, int(200 * a)) if a > 0 else None
+    write_png(os.path.join(out_dir, "UltraSoundRing.png"), n, n, render(n, n, ring))
+
+
+def ultrasound(ids, player_id):
+    """The special character's wave, switched off until its owner attacks; a kinematic body of its own
+    keeps its trigger ring off the chest's body."""
+    oid, circle, wave = ids(), ids(), ids()
+    ring = obj("Wave", wave, (0, 0), 0, [{"type": "SpriteRenderer", "id": ids(), "fields": {
+        "sprite": "Sprites/Characters/UltraSoundRing", "sortingOrder": 30}}], scale=[0.4, 0.4, 1])
+    return obj("UltraSound", oid, (0, 0), 0, [
+        {"type": "Rigidbody2D", "id": ids(), "fields": {"bodyType": 1}},
+        {"type": "CircleCollider2D", "id": circle, "fields": {"radius": 0.05, "isTrigger": True}},
+        {"type": "UltraSoundEffect", "id": ids(), "fields": {
+            "player": ref(player_id), "circle": ref(circle), "wave": ref(wave),
+            "maxRadius": ULTRASOUND_MAX_RADIUS}}], [ring], tag="UltraSound", active=False)
 
 
 def write_sprite_meta(path, ppu):
@@ -398,6 +428,7 @@ def build(look_name, look):
                 "UniqueIdentity": uuid_of(look_name + "/" + name),
                 "IdentityForInspector": uuid_of(look_name + "/" + name)}},
             {"type": "WeaponAimTarget", "id": i["aim"], "fields": {"Player": ref(player_id)}},
+            {"type": "KnifeHittable", "fields": {}},  # the chainsaw blade cuts it
         ]
         sprite_path = f"Sprites/Characters/{look_name}/{name}"
         # Sprites stand upright: the child turns back by 90 degrees from the segment's frame.
@@ -517,6 +548,10 @@ def build(look_name, look):
         {"type": "AudioSource", "id": src, "fields": {"playOnAwake": False, "spatialBlend": 1}},
         {"type": "AudioSource", "id": foot_src, "fields": {"playOnAwake": False, "spatialBlend": 1}},
     ]
+    if look.get("monster"):
+        chest = next(o for o in seg_objects if o["name"] == "Chest")
+        chest["children"].append(ultrasound(ids, player_id))
+        pfields.update({"isMonster": True, "monsterWeapon": ref(chest["children"][-1]["id"])})
     root = obj(look_name, root_id, (0, 0), 0, root_comps, seg_objects, tag="Character")
     return root
 
@@ -533,6 +568,12 @@ def main():
         with open(path, "w") as f:
             json.dump(build(look_name, look), f, indent=1)
             f.write("\n")
+        if look.get("monster"):  # the other looks' catalogue previews are written by hand
+            preview = preview_template(look_name, "Characters")
+            preview["children"][0]["components"][0]["fields"]["sprite"] = f"Sprites/Characters/{look_name}/Head"
+            with open(os.path.join(RES, "Items", "Previews", look_name + ".json"), "w") as f:
+                json.dump(preview, f, indent=1)
+                f.write("\n")
     for path, tree in blood_templates().items():
         out = os.path.join(RES, path + ".json")
         os.makedirs(os.path.dirname(out), exist_ok=True)
@@ -543,6 +584,7 @@ def main():
     make_bone_sprite(common)
     write_sprite_meta(os.path.join(common, "Bone"), PPU)
     make_health_bar(common)
+    make_ultrasound_ring(common)
     write_sprite_meta(os.path.join(common, "HealthBar"), 100)
     crack = os.path.join(RES, "Sounds", "Characters", "BoneCrack.json")
     os.makedirs(os.path.dirname(crack), exist_ok=True)

@@ -131,12 +131,12 @@ SMALL = {
 }
 
 
-def art_shape(art, cell):
+def art_shape(art, cell, palette=PALETTE):
     """shape(x, y, w, h) -> RGBA or None for the art drawn at `cell` pixels per character."""
     def shape(x, y, w, h):
         row, col = int(y // cell), int(x // cell)
         if 0 <= row < len(art) and 0 <= col < len(art[row]):
-            return PALETTE.get(art[row][col])
+            return palette.get(art[row][col])
         return None
     return shape
 
@@ -414,17 +414,17 @@ def tracer_template():
     ], scale=(-1, 1), tag="Bullet", layer=BULLET_LAYER, node_id=1)
 
 
-def preview_template(name):
+def preview_template(name, folder="Firearms"):
     ids = Ids()
     return node(ids, name + "Preview", components=[
-        comp(ids, "DragNDropObject", {"prefabPath": f"Assets/Resources/Items/Firearms/{name}.prefab",
+        comp(ids, "DragNDropObject", {"prefabPath": f"Assets/Resources/Items/{folder}/{name}.prefab",
                                       "LocalizedString": {"key": "item_" + snake(name)}, "additionalString": "",
                                       "previewTransparency": 0.7,
                                       "placementSound": ["Sounds/Place1", "Sounds/Place2", "Sounds/Place3",
                                                          "Sounds/Place4"],
                                       "audioSource": r(20)})],
         children=[node(ids, "Sprite", components=[comp(ids, "SpriteRenderer",
-                                                       {"sprite": f"Sprites/Firearms/{name}", "sortingOrder": 40})]),
+                                                       {"sprite": f"Sprites/{folder}/{name}", "sortingOrder": 40})]),
                   node(ids, "Audio", components=[comp(ids, "AudioSource", {"playOnAwake": False}, 21)], node_id=20)],
         node_id=1)
 

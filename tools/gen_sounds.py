@@ -365,6 +365,19 @@ def music_theme(rng):
 
 # ---- output -----------------------------------------------------------------------------------------------
 
+def syringe_liquid(rng):
+    """A soft hiss with small bubbles, as the syringe's liquid runs in."""
+    seconds = 1.2
+    s = fade_out(envelope(bandpass(noise(seconds, rng), 3000, 1.5), 0.05, 0.9), 0.2)
+    mix_into(s, crackles(seconds, 25, rng, 0.003, 1500), 0.0, 0.4)
+    return s
+
+
+def syringe_empty(rng):
+    """The plunger reaching the end: a short plastic click."""
+    return modes(0.12, [(1900, 1.0, 0.015), (3400, 0.5, 0.01)], rng, 0.02)
+
+
 def clips():
     """(resource path under Sounds/, generator, peak); each clip's noise is seeded by its name."""
     table = [
@@ -404,6 +417,8 @@ def clips():
         ("BurnLoop", burn_loop, 0.5),
         ("AcidLoop", acid_loop, 0.45),
         ("Music/Theme", music_theme, 0.55),
+        ("SyringeLiquid", syringe_liquid, 0.4),
+        ("SyringeEmpty", syringe_empty, 0.6),
     ]
     return table
 

@@ -7,6 +7,7 @@
 #include "foundation/stabbing/physical_item.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collision2d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/physics/fixed_joint2d.h"
 #include "platform/physics/friction_joint2d.h"
@@ -16,6 +17,7 @@
 #include "platform/render/sprite.h"
 #include "platform/serial/type_registry.h"
 #include "foundation/damage/knife_shot.h"
+#include "weapons/weapon_aim_target.h"
 
 namespace game {
 
@@ -73,6 +75,17 @@ void Knife::ThrowKnife(float power, Vec2 direction) {
   if (Rigidbody2D* body = Body()) body->AddForce(direction * power, ForceMode2D::Impulse);
 }
 
+void Knife::ActiveKnife() {
+  Vec3 at = transform()->position();
+  for (Collider2D* c : Physics2D::OverlapCircleAll({at.x, at.y}, kTargetRadius)) {
+    if (!c->GetComponent<WeaponAimTarget>()) continue;
+    Vec3 to = c->transform()->position() - at;
+    Vec2 dir = Vec2{to.x, to.y}.Magnitude() > 1e-5f ? Vec2{to.x, to.y}.Normalized() : Vec2{};
+    ThrowKnife(kTargetThrowPower, dir);  // turns the knife to face the target
+    return;
+  }
+}
+
 Routine Knife::DisableRotation() {
   if (Rigidbody2D* body = Body()) body->SetFreezeRotation(true);
   co_await WaitForSeconds(kFreezeSeconds);
@@ -103,7 +116,7 @@ void Knife::OnCollisionEnter2D(const Collision2D& collision) {
   if (!struck) return;
   Vec3 at = transform()->position();
   KnifeShot shot{this, other->ClosestPoint({at.x, at.y})};
-  struck->gameObject()->SendMessage("OnHitWithKnife", shot);
+  struck->gameObject()->SendMessage(kHitWithKnifeMessage, shot);
 }
 
 }  // namespace game

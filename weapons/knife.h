@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/stabbing/stabbing.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/message.h"
 #include "platform/core/routine.h"
@@ -20,6 +21,11 @@ class Knife : public Weapon {
   // Speed of the knife's own body above which a contact counts as a strike.
   static constexpr float kStrikeSpeed = 5;
 
+  // Radius around the knife in which ActiveKnife looks for a target, and the power it throws with.
+  static constexpr float kTargetRadius = 10;
+  static constexpr float kTargetThrowPower = 50;
+
+  Ref<AudioSource> audioSource;  // the knife's own sound source
   float attackRate = 0;   // seconds the holder waits after an auto-attack swing
   float bladeLength = 0;  // units, for the holder's reach test
   // The object carrying the friction, fixed and slider joints of a stab.
@@ -47,6 +53,9 @@ class Knife : public Weapon {
   // releases a drag's target joint on it and adds the impulse direction * power. Nothing once detached.
   void ThrowKnife(float power, Vec2 direction);
 
+  // Throws the knife at the first aim target found within kTargetRadius; nothing without one.
+  void ActiveKnife();
+
   // Damages the body segment the knife lodged in (full damage and bleeding in soft flesh, 30 % in
   // hard), unless the segment belongs to the character holding the knife or the knife is used up.
   virtual void Lodged(const Stabbing& stab);
@@ -58,6 +67,7 @@ class Knife : public Weapon {
   template <class V>
   void Visit(V& v) {
     Weapon::Visit(v);
+    v("audioSource", audioSource);
     v("attackRate", attackRate);
     v("bladeLength", bladeLength);
     v("jointPrefab", jointPrefab);

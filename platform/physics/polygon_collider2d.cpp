@@ -24,6 +24,11 @@ void PolygonCollider2D::SetPath(int i, std::vector<Vec2> points) {
   Rebuild();
 }
 
+void PolygonCollider2D::SetPaths(std::vector<std::vector<Vec2>> paths) {
+  paths_ = std::move(paths);
+  Rebuild();
+}
+
 int PolygonCollider2D::GetTotalPointCount() const {
   size_t n = 0;
   for (auto& p : paths_) n += p.size();
@@ -31,11 +36,10 @@ int PolygonCollider2D::GetTotalPointCount() const {
 }
 
 void PolygonCollider2D::BuildShapes(physics::ShapeBuilder& b) const {
-  for (auto& path : paths_) {
-    std::vector<Vec2> pts(path.size());
-    for (size_t i = 0; i < path.size(); ++i) pts[i] = path[i] + offset();
-    b.AddPolygon(pts);
-  }
+  std::vector<std::vector<Vec2>> shifted(paths_.size());
+  for (size_t p = 0; p < paths_.size(); ++p)
+    for (Vec2 v : paths_[p]) shifted[p].push_back(v + offset());
+  b.AddPolygonPaths(shifted);
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// PolygonCollider2D: one or more closed outlines (local points before offset); concave outlines are split
-// into convex pieces.
+// PolygonCollider2D: one or more closed outlines (local points before offset), combined even-odd (an
+// outline inside another cuts a hole) and split into convex pieces.
 #pragma once
 #include <vector>
 
@@ -14,6 +14,8 @@ class PolygonCollider2D final : public Collider2D {
   // The outline of path i (empty when out of range).
   const std::vector<Vec2>& GetPath(int i) const;
   void SetPath(int i, std::vector<Vec2> points);
+  // Replaces every path at once (one rebuild).
+  void SetPaths(std::vector<std::vector<Vec2>> paths);
   // Path 0.
   const std::vector<Vec2>& points() const { return GetPath(0); }
   void SetPoints(std::vector<Vec2> points) { SetPath(0, std::move(points)); }

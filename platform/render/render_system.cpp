@@ -91,10 +91,8 @@ void RenderSystem::RenderCamera(Camera& cam) {
 
   std::vector<MaskShape> masks;
   for (SpriteMask* m : SpriteMask::All())
-    if (cam.cullingMask & (1u << m->gameObject()->layer)) {
-      MaskShape s = m->WorldShape();
-      if (s.corners.size() >= 3) masks.push_back(std::move(s));
-    }
+    if (cam.cullingMask & (1u << m->gameObject()->layer))
+      for (MaskShape& s : m->WorldShapes()) masks.push_back(std::move(s));
   batch.masks = &masks;
 
   Bounds viewBounds = cam.ViewBounds();

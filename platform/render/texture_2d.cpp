@@ -177,4 +177,12 @@ SDL_Texture* Texture2D::Upload(Gpu& gpu, bool silhouette) const {
 SDL_Texture* Texture2D::Handle() const { return Upload(gpu_, false); }
 SDL_Texture* Texture2D::SilhouetteHandle() const { return Upload(silhouette_, true); }
 
+bool Texture2D::AlphaSolid(int x, int y, float cutoff) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+  float a = GetPixel(x, y).a;
+  if (cutoff <= 0) return a > 0;
+  if (cutoff >= 1) return a >= 1;
+  return a >= cutoff;
+}
+
 }  // namespace engine

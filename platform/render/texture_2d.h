@@ -57,6 +57,11 @@ class Texture2D : public Resource {
   void SetPixels32(const std::vector<Color32>& pixels);
   // Makes the pixel writes visible to the renderer (re-uploads on next draw).
   void Apply() { ++version_; }
+  // Counts Apply calls: caches of what the pixels show compare it.
+  uint64_t version() const { return version_; }
+  // Whether the pixel's alpha reaches cutoff (0: any alpha above 0; 1: fully opaque only); pixels
+  // outside the texture are never solid.
+  bool AlphaSolid(int x, int y, float cutoff) const;
   // Resizes to width × height, transparent black (0 × 0 when a side is above kMaxSize).
   void Reinitialize(int width, int height);
 

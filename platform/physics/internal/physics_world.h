@@ -94,6 +94,8 @@ struct ShapeBuilder {
   float ScaleFactor() const;  // largest absolute axis scale of the matrix
   // Points in the collider's local frame; concave outlines are split into convex pieces.
   void AddPolygon(const std::vector<Vec2>& localPoints);
+  // Outlines combined even-odd: one inside another cuts a hole.
+  void AddPolygonPaths(const std::vector<std::vector<Vec2>>& localPaths);
   void AddConvex(const Vec2* localPoints, int count);
   void AddCircle(Vec2 localCentre, float localRadius);
   void AddChain(const std::vector<Vec2>& localPoints, bool loop);

@@ -22,6 +22,17 @@ void ShapeBuilder::AddPolygon(const std::vector<Vec2>& localPoints) {
   }
 }
 
+void ShapeBuilder::AddPolygonPaths(const std::vector<std::vector<Vec2>>& localPaths) {
+  std::vector<std::vector<Vec2>> mapped(localPaths.size());
+  for (size_t i = 0; i < localPaths.size(); ++i)
+    for (Vec2 v : localPaths[i]) mapped[i].push_back(matrix.MultiplyPoint(v));
+  for (auto& piece : DecomposeEvenOdd(mapped, b2_maxPolygonVertices)) {
+    Piece p{Piece::Polygon, {}, 0, false};
+    for (Vec2 v : piece) p.points.push_back(ToB2(v));
+    pieces.push_back(std::move(p));
+  }
+}
+
 void ShapeBuilder::AddConvex(const Vec2* localPoints, int count) {
   AddPolygon(std::vector<Vec2>(localPoints, localPoints + count));
 }

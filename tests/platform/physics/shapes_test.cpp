@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "platform/physics/edge_collider2d.h"
 #include "platform/physics/hinge_joint2d.h"
 #include "platform/physics/physics2d.h"
@@ -51,6 +54,46 @@ TEST_F(PhysicsShapeTest, ConcaveAndSeveralPathsAreSolid) {
   EXPECT_EQ(Physics2D::OverlapPoint({1.5f, 2}), nullptr);
   EXPECT_NE(Physics2D::OverlapPoint({10.5f, 0.5f}), nullptr);
   EXPECT_EQ(p->pathCount(), 2);
+}
+
+struct NestCase {
+  const char* name;
+  std::vector<std::vector<Vec2>> paths;
+  std::vector<Vec2> solid, empty;
+};
+
+class PolygonEvenOddTest : public PhysicsTest, public ::testing::WithParamInterface<NestCase> {};
+
+// Paths combine even-odd: inside one path solid, inside two empty, inside three solid again.
+TEST_P(PolygonEvenOddTest, NestedPathsCutHoles) {
+  auto* p = Make("nest", {0, 0})->AddComponent<PolygonCollider2D>();
+  p->SetPaths(GetParam().paths);
+  for (Vec2 q : GetParam().solid) EXPECT_NE(Physics2D::OverlapPoint(q), nullptr) << q.x << ", " << q.y;
+  for (Vec2 q : GetParam().empty) EXPECT_EQ(Physics2D::OverlapPoint(q), nullptr) << q.x << ", " << q.y;
+}
+
+const std::vector<Vec2> kSquare9{{0, 0}, {9, 0}, {9, 9}, {0, 9}};
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PolygonEvenOddTest,
+    ::testing::Values(
+        NestCase{"ring", {{{0, 0}, {3, 0}, {3, 3}, {0, 3}}, {{1, 1}, {2, 1}, {2, 2}, {1, 2}}},
+                 {{0.5f, 0.5f}, {2.5f, 1.5f}, {1.5f, 2.5f}}, {{1.5f, 1.5f}, {4, 1}}},
+        NestCase{"island_in_a_hole", {kSquare9, {{2, 2}, {7, 2}, {7, 7}, {2, 7}}, {{4, 4}, {5, 4}, {5, 5}, {4, 5}}},
+                 {{1, 1}, {4.5f, 4.5f}, {8, 4.5f}}, {{3, 3}, {6, 4.5f}}},
+        NestCase{"slanted_hole", {kSquare9, {{4.5f, 1}, {8, 4.5f}, {4.5f, 8}, {1, 4.5f}}}, {{0.5f, 0.5f}, {8.5f, 8.5f}},
+                 {{4.5f, 4.5f}, {2, 4.5f}}},
+        NestCase{"two_holes", {kSquare9, {{1, 1}, {3, 1}, {3, 3}, {1, 3}}, {{5, 5}, {8, 5}, {8, 8}, {5, 8}}},
+                 {{4, 4}, {2, 6}, {6, 2}}, {{2, 2}, {6.5f, 6.5f}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsShapeTest, ABallRestsInAHoleOfAPolygon) {
+  auto* p = Make("cup", {0, 0})->AddComponent<PolygonCollider2D>();
+  p->SetPaths({kSquare9, {{3, 3}, {6, 3}, {6, 6}, {3, 6}}});
+  GameObject* g = Make("ball", {4.5f, 5.5f});
+  auto* rb = g->AddComponent<Rigidbody2D>();
+  g->AddComponent<CircleCollider2D>()->SetRadius(0.4f);
+  Steps(100);
+  EXPECT_NEAR(rb->position().y, 3.4f, 0.05f);  // on the hole's floor, not pushed out of the polygon
 }
 
 TEST_F(PhysicsShapeTest, EdgeAndCircleCollidersCarryBodies) {
