@@ -17,6 +17,7 @@
 #include "services/save_system.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "tests/editing/settings_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace game::test {
 namespace {
@@ -199,7 +200,9 @@ TEST_P(SoundLevels, EachVolumeSliderSetsItsMixerParameterByTheLevelTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SoundLevels,
-                         ::testing::Values(LevelCase{0, -80}, LevelCase{1, -40}, LevelCase{2, -20}, LevelCase{3, 0}));
+                         ::testing::Values(LevelCase{0, -80}, LevelCase{1, -40}, LevelCase{2, -20},
+                                           LevelCase{3, 0}),
+                         [](const auto& info) { return "Level" + NumberName(info.param.level); });
 
 TEST_F(SettingsTest, TheDragAppliesTheSoundLevelsWhenItStarts) {
   Build();
