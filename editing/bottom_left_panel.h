@@ -14,6 +14,7 @@
 #include "characters/player.h"
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -324,6 +325,8 @@ class BottomLeftPanel : public Behaviour {
 
   // The bar whose SetTeam the static SetTeamAction calls.
   static inline const BottomLeftPanel* teamActionOwner_ = nullptr;
+  static inline const bool staticsReset_ = ResetOnEngineReset(OnSetTeam, UpdateUIEvent, UpdateMyUIEvent,
+      teamActionOwner_);
   // The character whose OnPlayerDied this bar joined.
   Ref<Player> watchedPlayer_;
   // The registry whose selection event this bar joined.

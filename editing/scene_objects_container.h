@@ -14,6 +14,7 @@
 #include "characters/player.h"
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
@@ -133,6 +134,7 @@ class SceneObjectsContainer : public Behaviour {
 
  private:
   static Ref<SceneObjectsContainer> _obj;
+  static inline const bool staticsReset_ = ResetOnEngineReset(_obj);
   // Deactivates the object and copies it under the holder; the copy goes on the removed stack.
   void RemoveWithCopy(GameObject* o);
   void ClearSelectionHighlight(GameObject* o);

@@ -3,6 +3,7 @@
 #pragma once
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/event.h"
 #include "platform/tween/animation_curve.h"
 #include "platform/ui/button.h"
@@ -33,6 +34,7 @@ class TopLeftPanel : public Behaviour {
   // Raised by Pause when the game is paused or resumed.
   static inline Event<> OnPauseEnable;
   static inline Event<> OnPauseDisable;
+  static inline const bool staticsReset_ = ResetOnEngineReset(OnPauseEnable, OnPauseDisable);
 
   // Toggles pause (refused in build mode with the cannot-pause notice).
   void Pause();

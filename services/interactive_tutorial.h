@@ -3,6 +3,7 @@
 #pragma once
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/ref.h"
 
 namespace game {
@@ -30,6 +31,7 @@ class InteractiveTutorial : public Behaviour {
 
  private:
   static Ref<InteractiveTutorial> current_;
+  static inline const bool staticsReset_ = ResetOnEngineReset(current_);
 };
 
 }  // namespace game

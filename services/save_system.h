@@ -3,6 +3,7 @@
 // their own issue.
 #pragma once
 #include "foundation/game_namespace.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/event.h"
 
 namespace game {
@@ -12,6 +13,7 @@ class SaveSystem {
   // The autosave switch: raised after the setting "AutoSave" changed (listeners
   // re-read it).
   static inline Event<> ChangeAutoSave;
+  static inline const bool staticsReset_ = ResetOnEngineReset(ChangeAutoSave);
 };
 
 }  // namespace game

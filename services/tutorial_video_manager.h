@@ -2,6 +2,7 @@
 // key's index in TutorialKeys::KeysList just before the key is stored.
 #pragma once
 #include "foundation/game_namespace.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/event.h"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 class TutorialVideoManager {
  public:
   static inline Event<int> OnCheckTutorial;
+  static inline const bool staticsReset_ = ResetOnEngineReset(OnCheckTutorial);
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/game_object.h"
 
 namespace game {
@@ -36,6 +37,7 @@ class MenuControllerBuildVehicle : public Behaviour {
 
  private:
   static inline Ref<MenuControllerBuildVehicle> obj_;
+  static inline const bool staticsReset_ = ResetOnEngineReset(obj_);
   Ref<GameObject> popup;
 };
 

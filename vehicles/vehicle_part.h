@@ -8,6 +8,7 @@
 
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/game_object.h"
 #include "vehicles/connected_info.h"
 #include "vehicles/group_info.h"
@@ -25,6 +26,7 @@ class VehiclePart : public Behaviour {
  public:
   // Every registered part.
   static inline std::shared_ptr<std::vector<Ref<VehiclePart>>> parts;
+  static inline const bool staticsReset_ = ResetOnEngineReset(parts);
 
   bool isCar = false;
   bool isMotor = false;

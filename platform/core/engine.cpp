@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/engine_statics.h"
 #include "platform/core/log.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene.h"
@@ -214,6 +215,7 @@ void Engine::Reset() {
   Routines::Clear();
   UpdateDispatcher::Clear();
   Time::Reset();
+  EngineStatics::ResetAll();
   OnReset().Invoke();
 }
 

@@ -133,12 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"AutoSave", &K::AutoSave, 1,
                    [](SettingsTest&) {
                      auto seen = std::make_shared<float>(-1);
-                     SaveSystem::ChangeAutoSave.Clear();
                      SaveSystem::ChangeAutoSave.Add([seen] { *seen = SaveStore::Load(K::AutoSave); });
-                     return std::function<float()>([seen] {
-                       SaveSystem::ChangeAutoSave.Clear();
-                       return *seen;
-                     });
+                     return std::function<float()>([seen] { return *seen; });
                    }},
         // The registry's team query gives the team's colliders only while
         // friendly fire is on.
