@@ -24,7 +24,7 @@ template <class T> void ResetStatic(T& value) {
 
 // Registers statics that Engine::Reset clears: an event or anything with Clear() is cleared, anything
 // else takes its value-initialised default (a Ref or pointer reads as missing, a flag false, a count 0).
-//   const bool kStaticsReset = ResetOnEngineReset(Foo::current_, Foo::OnChanged);
+//   static inline const bool staticsReset_ = ResetOnEngineReset(current_, OnChanged);  // in the class
 template <class... T> bool ResetOnEngineReset(T&... statics) {
   return EngineStatics::Register([&statics...] { (internal::ResetStatic(statics), ...); });
 }
