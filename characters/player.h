@@ -10,6 +10,7 @@
 #include "foundation/game_namespace.h"
 #include "foundation/teams/team.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -219,6 +220,7 @@ class Player : public Behaviour {
   // Puts an object into a team (lists, badge, team-mate collisions); the action bar fills it in when it
   // wakes, as BottomLeftPanel::SetTeamAction. A restored character rejoins its team through it.
   static inline std::function<void(Team, GameObject*)> SetTeamAction;
+  static inline const bool staticsReset_ = ResetOnEngineReset(SetTeamAction);
   bool clickedOnce = false;
   RoutineHandle timerCoroutine;
   // The start-up routine: prepares a new character and replays a restored one's state.

@@ -15,6 +15,7 @@
 #include "foundation/game_namespace.h"
 #include "foundation/ui/action_bar_panel.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -325,6 +326,8 @@ class BottomLeftPanel : public ActionBarPanel {
 
   // The bar whose SetTeam the static SetTeamAction calls.
   static inline const BottomLeftPanel* teamActionOwner_ = nullptr;
+  static inline const bool staticsReset_ = ResetOnEngineReset(OnSetTeam, UpdateUIEvent, UpdateMyUIEvent,
+      teamActionOwner_);
   // The character whose OnPlayerDied this bar joined.
   Ref<Player> watchedPlayer_;
   // The registry whose selection event this bar joined.

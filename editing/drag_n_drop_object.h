@@ -10,6 +10,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
 #include "platform/ui/text.h"
@@ -39,6 +40,7 @@ class DragNDropObject : public Behaviour {
 
   // Raised with each item created by Activate, after it was placed and registered.
   static inline Event<GameObject*> OnObjectSpawn;
+  static inline const bool staticsReset_ = ResetOnEngineReset(OnObjectSpawn);
 
   // "Assets/Resources/Items/Crate.prefab" → "Items/Crate".
   static std::string ResourcePath(std::string assetPath);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/game_namespace.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 
@@ -13,6 +14,7 @@ class DragObjectDifference {
  public:
   // World position of the pointer at the previous frame of a drag.
   static inline Vec2 lastMousePosition;
+  static inline const bool staticsReset_ = ResetOnEngineReset(lastMousePosition);
 
   // With exactly one touch: starts on its first frame, then follows its moves.
   static void MoveObject(Transform* transform);

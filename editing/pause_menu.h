@@ -12,6 +12,7 @@
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/tween/animation_curve.h"
@@ -40,6 +41,7 @@ class PauseMenu : public Behaviour {
   static inline std::function<void(int)> ChangeFlagImage;
   // Raised after "MagnifyingGlass" is stored.
   static inline Event<> MagnifyingGlassChanged;
+  static inline const bool staticsReset_ = ResetOnEngineReset(ChangeFlagImage, MagnifyingGlassChanged);
   Ref<GameObject> optionsSettings, optionsGame;
   Ref<Image> optionsSettingsHighlight, optionsGameHighlight;
   Ref<Slider> systemSoundSlider, gameplaySoundSlider, musicSlider, hpBarSlider, disappearSlider, dropSlider, autoSlider,

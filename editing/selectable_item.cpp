@@ -6,6 +6,7 @@
 #include "characters/player.h"
 #include "editing/scene_objects_container.h"
 #include "foundation/settings/settings_keys.h"
+#include "platform/core/engine_statics.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/serial/type_registry.h"
 #include "platform/tween/tween_transform.h"
@@ -25,6 +26,7 @@ bool IsZero(Vec3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 void SelectableItem::SetFrozen(Rigidbody2D* body, bool frozen) {
   // The constraints a body had before it was first frozen, restored when it is freed.
   static std::unordered_map<Ref<Rigidbody2D>, RigidbodyConstraints2D> authored;
+  [[maybe_unused]] static const bool authoredReset = ResetOnEngineReset(authored);
   if (!body) return;
   if (frozen) {
     std::erase_if(authored, [](const auto& entry) { return !entry.first; });

@@ -9,6 +9,7 @@
 #include "editing/selected_items.h"
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
@@ -27,6 +28,7 @@ class SelectedContainer : public Behaviour {
   static inline Event<GameObject*> OnAddInList;
   // Asks to add an object's item only (the other parts of a vehicle group).
   static inline Event<GameObject*> OnAddInList2;
+  static inline const bool staticsReset_ = ResetOnEngineReset(OnDeselectItems, OnAddInList, OnAddInList2);
 
   // Every selected item, in selection order, without duplicates; empty while a single object is selected.
   std::vector<Ref<SelectableItem>> selectedObjects;

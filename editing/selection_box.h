@@ -6,6 +6,7 @@
 
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/render/camera.h"
@@ -23,6 +24,7 @@ class SelectionBox : public Behaviour {
   // Set once the box tests a candidate, cleared when a box opens; the bottom-right panel reads and
   // clears it.
   static inline bool activSelectionBox = false;
+  static inline const bool staticsReset_ = ResetOnEngineReset(activSelectionBox);
 
   Ref<SceneObjectsContainer> sceneObjectsContainer;
   Ref<SelectedContainer> _selectedContainer;

@@ -5,6 +5,7 @@
 #include "foundation/game_namespace.h"
 #include "foundation/localization/localization_system.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/event.h"
 
 namespace game {
@@ -15,6 +16,7 @@ class LocalizedSettings : public Behaviour {
 
   // Raised by the language buttons; every live LocalizedSettings listens.
   static inline Event<Language> ChangeLanguage;
+  static inline const bool staticsReset_ = ResetOnEngineReset(ChangeLanguage);
 
   // Stores the index in the preference "LanguageSave" and makes it the current
   // language, which raises LocalizationSystem::LanguageChanged for the texts on

@@ -3,6 +3,7 @@
 #pragma once
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/event.h"
 #include "platform/tween/animation_curve.h"
 #include "platform/ui/button.h"
@@ -35,6 +36,7 @@ class TopLeftPanel : public Behaviour {
   static inline Event<> OnPauseDisable;
   // Raised by OpenCoinsPanel; the scene's coins market opens.
   static inline Event<> OnOpenCoinsPanel;
+  static inline const bool staticsReset_ = ResetOnEngineReset(OnPauseEnable, OnPauseDisable, OnOpenCoinsPanel);
 
   // Toggles pause (refused in build mode with the cannot-pause notice).
   void Pause();

@@ -7,6 +7,7 @@
 
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/event.h"
 #include "platform/render/sprite.h"
 #include "platform/tween/animation_curve.h"
@@ -87,6 +88,7 @@ class TopRightPanel : public Behaviour {
   void ShowInfo(bool show);
 
   static Ref<TopRightPanel> current_;
+  static inline const bool staticsReset_ = ResetOnEngineReset(setSprite, setVehicleSprite, current_);
   // The registry whose event this panel joined.
   Ref<SceneObjectsContainer> subscribedRegistry_;
   Tweener secondGreedTween;

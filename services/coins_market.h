@@ -2,6 +2,7 @@
 #pragma once
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/game_object.h"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 class CoinsMarket : public Behaviour {
  public:
   static inline CoinsMarket* Current = nullptr;
+  static inline const bool staticsReset_ = ResetOnEngineReset(Current);
   // The panel's content, shown when it opens.
   Ref<GameObject> content;
 

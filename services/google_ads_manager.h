@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "foundation/game_namespace.h"
+#include "platform/core/engine_statics.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ class GoogleAdsManager {
 
  private:
   static inline int objectPlacements_ = 0;
+  static inline const bool staticsReset_ = ResetOnEngineReset(objectPlacements_);
 };
 
 }  // namespace game

@@ -58,10 +58,6 @@ void BuildMode::OnDestroy() {
   if (Current == this) Current = nullptr;
 }
 
-namespace {
-const int kResetHook = Engine::OnReset().Add([] { BuildMode::OnBuildModeChanged.Clear(); });
-}
-
 ENGINE_REGISTER_COMPONENT(BuildMode);
 
 }  // namespace game

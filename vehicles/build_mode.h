@@ -6,6 +6,7 @@
 #include "foundation/game_namespace.h"
 #include "foundation/localization/localized_string.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
 
@@ -16,6 +17,7 @@ class BuildMode : public Behaviour {
   static inline BuildMode* Current = nullptr;
   // Raised after build mode is switched on or off.
   static inline Event<> OnBuildModeChanged;
+  static inline const bool staticsReset_ = ResetOnEngineReset(Current, OnBuildModeChanged);
 
   // Seconds a notice shows, and the wait after it has slid out before its object goes.
   static constexpr float kNoticeSeconds = 3;

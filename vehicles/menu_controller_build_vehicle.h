@@ -6,6 +6,7 @@
 
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/game_object.h"
 
 namespace game {
@@ -44,6 +45,7 @@ class MenuControllerBuildVehicle : public Behaviour {
 
  private:
   static inline Ref<MenuControllerBuildVehicle> obj_;
+  static inline const bool staticsReset_ = ResetOnEngineReset(obj_);
   Ref<GameObject> popup;
 };
 

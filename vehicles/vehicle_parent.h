@@ -3,6 +3,7 @@
 #pragma once
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/event.h"
 #include "platform/physics/hinge_joint2d.h"
 #include "platform/physics/rigidbody2d.h"
@@ -13,6 +14,7 @@ class VehicleParent : public Behaviour {
  public:
   // Asks every container to remove itself when empty.
   static inline Event<> ValidateParents;
+  static inline const bool staticsReset_ = ResetOnEngineReset(ValidateParents);
 
   // The container's own hinge, looked up on the container when not set.
   Ref<HingeJoint2D> joint;

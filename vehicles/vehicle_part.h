@@ -11,6 +11,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/game_object.h"
 #include "platform/core/routine.h"
 #include "platform/tween/tween.h"
@@ -45,6 +46,7 @@ class VehiclePart : public Behaviour {
   static inline bool (*IsMultiSelected)(const LockableItem* item) = nullptr;
   // Sorting-order counter of part sprites: each new part, drag and snap takes the next value.
   static inline int layer = 0;
+  static inline const bool staticsReset_ = ResetOnEngineReset(parts, layer, OnEngineRunning);
   // Least drag time before the search runs and a release may snap.
   static constexpr float kMinDragTime = 0.2f;
   // Glide of a snap, and the wait of the second snap (real time).

@@ -5,6 +5,7 @@
 
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/event.h"
 
 namespace game {
@@ -17,6 +18,7 @@ class VehiclePartControl : public Behaviour {
   static inline Event<> Validate;
   // Asks every companion to clear its part's hasParent.
   static inline Event<> SetFalseParent;
+  static inline const bool staticsReset_ = ResetOnEngineReset(Validate, SetFalseParent);
 
   // The part on the same object, taken when the companion is created.
   Ref<VehiclePart> _thisPart;

@@ -5,6 +5,7 @@
 
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/game_object.h"
 
 namespace game {
@@ -32,6 +33,7 @@ class BulletPool : public Behaviour {
 
  private:
   static Ref<BulletPool> current_;
+  static inline const bool staticsReset_ = ResetOnEngineReset(current_);
   std::vector<Ref<Bullet>> bullets;
   int index = 0;
 };

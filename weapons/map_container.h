@@ -5,6 +5,7 @@
 
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/transform.h"
@@ -69,6 +70,7 @@ class MapContainer : public Behaviour {
 
  private:
   static inline Ref<MapContainer> current_;
+  static inline const bool staticsReset_ = ResetOnEngineReset(current_);
   int shownMap_ = 0;
   int shownSize_ = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/game_object.h"
 
 namespace game {
@@ -48,6 +49,7 @@ class WaterPool : public Behaviour {
 
  private:
   static inline Ref<WaterPool> current_;
+  static inline const bool staticsReset_ = ResetOnEngineReset(current_);
   // One kind of drop: its copies, the round-robin cursor and whether its absence was reported.
   struct Kind {
     std::vector<Ref<GameObject>> drops;

@@ -8,6 +8,7 @@
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 
 namespace game {
 
@@ -54,6 +55,7 @@ class SFXManager : public Behaviour {
  private:
   Routine DelayedClip(std::shared_ptr<AudioClip> clip, Vec2 pos, float volumeMultiplier);
   static Ref<SFXManager> current_;
+  static inline const bool staticsReset_ = ResetOnEngineReset(current_);
   bool canPlaySound = true;
   std::shared_ptr<AudioMixer> audioMixer;
 };

@@ -2,6 +2,7 @@
 #pragma once
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ class VibrationManager : public Behaviour {
  private:
   Routine SelectionImpact();
   static Ref<VibrationManager> current_;
+  static inline const bool staticsReset_ = ResetOnEngineReset(current_);
 };
 
 }  // namespace game

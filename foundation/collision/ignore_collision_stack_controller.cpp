@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/engine.h"
+#include "platform/core/engine_statics.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics2d.h"
 
@@ -23,7 +24,7 @@ IgnoreCollisionStackController::State& IgnoreCollisionStackController::S() {
     s.hooked = true;
     // Destroyed colliders leave at the end of a frame, or all at once on a reset.
     Engine::AddSystem(EnginePhase::FrameEnd, [] { DropDestroyed(); }, 1000);
-    Engine::OnReset().Add([] { DropDestroyed(); });
+    EngineStatics::Register(&Clear);
   }
   return s;
 }

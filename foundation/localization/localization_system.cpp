@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/core/engine_statics.h"
 #include "platform/core/log.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
@@ -88,6 +89,7 @@ const LocalizedMap& LocalizationSystem::GetDictionaryForEditor() {
 
 Event<LocalizationSystem::Language>& LocalizationSystem::LanguageChanged() {
   static Event<Language> event;
+  [[maybe_unused]] static const bool eventReset = ResetOnEngineReset(event);
   return event;
 }
 

@@ -8,6 +8,7 @@
 
 #include "foundation/game_namespace.h"
 #include "foundation/localization/csv_loader.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/event.h"
 
 namespace game {
@@ -49,6 +50,10 @@ class LocalizationSystem {
 
   static inline bool IsInit = false;
   static inline std::unique_ptr<CsvLoader> csvLoader;
+  static inline const bool staticsReset_ = ResetOnEngineReset(LanguageDefault, IsInit, csvLoader,
+      _localisedEn, _localisedRu, _localisedCns, _localisedCnt, _localisedJa, _localisedAr, _localisedVt,
+      _localisedDe, _localisedFr, _localisedPt, _localisedSp, _localisedThan, _localisedTur, _localisedIdn,
+      _localisedPhl, _localisedMalay, _localisedIt, _localisedHindi, _localisedKor);
 
   // Text of the key in the current language; nothing when the key or the language is unknown.
   static std::optional<std::string> GetLocalizedValue(std::string_view key);

@@ -4,6 +4,7 @@
 
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/game_object.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -31,6 +32,7 @@ class BloodPool : public Behaviour {
 
  private:
   static Ref<BloodPool> current_;
+  static inline const bool staticsReset_ = ResetOnEngineReset(current_);
   std::vector<Ref<SpriteRenderer>> poolObjectsList;
   int index = 0;
 };

@@ -1,6 +1,7 @@
 // The pool of bullet tracer lines; bullets take their tracers from it and return them.
 #pragma once
 #include "foundation/pools/object_pool_behaviour.h"
+#include "platform/core/engine_statics.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ class BulletTracerPool : public ObjectPoolBehaviour {
 
  private:
   static Ref<BulletTracerPool> instance_;
+  static inline const bool staticsReset_ = ResetOnEngineReset(instance_);
 };
 
 }  // namespace game

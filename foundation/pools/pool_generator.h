@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "foundation/pools/object_pool_behaviour.h"
+#include "platform/core/engine_statics.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ class PoolGenerator : public Behaviour {
 
  private:
   static Ref<PoolGenerator> instance_;
+  static inline const bool staticsReset_ = ResetOnEngineReset(instance_);
   std::unordered_map<int64_t, Ref<ObjectPoolBehaviour>> pools;
 };
 

@@ -8,6 +8,7 @@
 
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
@@ -43,6 +44,7 @@ class SceneRegistry : public Behaviour {
 
  private:
   static Ref<SceneRegistry> current_;
+  static inline const bool staticsReset_ = ResetOnEngineReset(current_);
 };
 
 }  // namespace game

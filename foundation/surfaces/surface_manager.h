@@ -6,6 +6,7 @@
 
 #include "foundation/surfaces/surfaces.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ class SurfaceManager : public Behaviour {
   const game::Surfaces::ImpactType* TypeOf(const GameObject* g) const;
   GameObject* ShowEffect(const game::Surfaces::ImpactType& type, Vec3 hitPoint);
   static Ref<SurfaceManager> current_;
+  static inline const bool staticsReset_ = ResetOnEngineReset(current_);
 };
 
 }  // namespace game

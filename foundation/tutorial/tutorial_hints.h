@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "foundation/game_namespace.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/event.h"
 
 namespace game {
@@ -12,6 +13,7 @@ namespace game {
 struct TutorialHints {
   // Raised with a key's index in TutorialKeys::KeysList just before the key is stored.
   static inline Event<int> OnCheckTutorial;
+  static inline const bool staticsReset_ = ResetOnEngineReset(OnCheckTutorial);
 
   // Raises OnCheckTutorial for the key and stores it.
   static void Show(std::string_view key);

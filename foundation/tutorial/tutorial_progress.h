@@ -4,6 +4,7 @@
 #pragma once
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/ref.h"
 
 namespace game {
@@ -27,6 +28,7 @@ class TutorialProgress : public Behaviour {
 
  private:
   static inline Ref<TutorialProgress> current_;
+  static inline const bool staticsReset_ = ResetOnEngineReset(current_);
 };
 
 }  // namespace game

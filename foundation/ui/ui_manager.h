@@ -5,6 +5,7 @@
 
 #include "foundation/game_namespace.h"
 #include "platform/core/component.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/event.h"
 #include "platform/ui/graphic_raycaster.h"
 
@@ -31,6 +32,7 @@ class UIManager : public Behaviour {
 
  private:
   static Ref<UIManager> instance_;
+  static inline const bool staticsReset_ = ResetOnEngineReset(instance_);
   std::vector<Ref<GraphicRaycaster>> graphicRaycasters;
 };
 

@@ -4,7 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/log.h"
+#include "platform/core/engine_assert.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
@@ -55,7 +56,8 @@ int Engine::AddSystem(EnginePhase phase, std::function<void()> fn, int order) {
 
 void Engine::RemoveSystem(int token) {
   auto v = std::make_shared<Systems>(*L().systems);
-  std::erase_if(*v, [token](const System& s) { return s.token == token; });
+  size_t removed = std::erase_if(*v, [token](const System& s) { return s.token == token; });
+  ENGINE_ASSERT(removed == 1, "RemoveSystem with a token that names no system");
   L().systems = std::move(v);
 }
 
@@ -163,10 +165,8 @@ void DestroyGameObjectNow(GameObject* g) {
 
 void DestroyComponentNow(Component* c) {
   GameObject* g = c->gameObject();
-  if (dynamic_cast<Transform*>(c)) {
-    Log::Error("a Transform cannot be destroyed; destroy its object instead");
+  if (!ENGINE_VERIFY(!dynamic_cast<Transform*>(c), "a Transform cannot be destroyed; destroy its object instead"))
     return;
-  }
   c->MarkDestroyRequested();
   GameObject::NotifyInactive(c);
   if (c->IsAwake()) c->OnDestroy();
@@ -214,6 +214,7 @@ void Engine::Reset() {
   Routines::Clear();
   UpdateDispatcher::Clear();
   Time::Reset();
+  EngineStatics::ResetAll();
   OnReset().Invoke();
 }
 

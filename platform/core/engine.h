@@ -18,7 +18,8 @@ class Engine {
   static void RemoveSystem(int token);
   // Advances one frame by realDelta seconds of real time.
   static void Tick(float realDelta);
-  // Destroys every object, routine and registration and resets the clocks (tests, shutdown).
+  // Destroys every object, routine and registration, resets the clocks and every game-wide static
+  // registered with EngineStatics (tests, shutdown).
   static void Reset();
   // Raised at the end of Reset, so engine modules (physics, tweens, input) drop their state too.
   static Event<>& OnReset();

@@ -1,5 +1,7 @@
 #include "platform/core/object.h"
 
+#include "platform/core/engine_assert.h"
+
 namespace engine {
 namespace {
 struct Slot {
@@ -46,7 +48,8 @@ uint64_t Object::DestroyedCount() { return Table().destroyed; }
 
 Object* Object::Resolve(ObjectHandle h) {
   auto& t = Table();
-  if (h.index == 0 || h.index >= t.slots.size()) return nullptr;
+  if (h.index == 0) return nullptr;
+  if (!ENGINE_VERIFY(h.index < t.slots.size(), "a handle that no object ever had")) return nullptr;
   const Slot& s = t.slots[h.index];
   return s.generation == h.generation ? s.object : nullptr;
 }

@@ -1,5 +1,7 @@
 #include "platform/core/update_dispatcher.h"
 
+#include "platform/core/engine_assert.h"
+
 namespace engine {
 namespace {
 struct List {
@@ -43,6 +45,8 @@ void UpdateDispatcher::Unregister(Component* c) {
     int32_t slot = c->dispatchSlot_[t];
     if (slot < 0) continue;
     List& l = Lists(t);
+    ENGINE_ASSERT(static_cast<size_t>(slot) < l.items.size() && l.items[slot] == c,
+                  "a component's dispatch slot names another component");
     l.items[slot] = nullptr;
     l.holes = true;
     c->dispatchSlot_[t] = -1;

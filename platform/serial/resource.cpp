@@ -20,7 +20,7 @@ Cache& C() {
   static Cache c = [] {
     Cache c;
     const char* env = std::getenv("SANDBOX_RESOURCES");
-    c.root = env && *env ? env : std::string(SANDBOX_SOURCE_DIR) + "/assets/Resources";
+    c.root = env && *env ? env : SANDBOX_SOURCE_DIR "/assets/Resources";
     return c;
   }();
   return c;

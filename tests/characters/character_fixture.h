@@ -34,10 +34,6 @@ class CharacterTest : public DataFolderTest {
     DataFolderTest::SetUp();
     registry = (new GameObject("SceneObjectsContainer"))->AddComponent<SceneObjectsContainer>();
   }
-  void TearDown() override {
-    Time::timeScale = 1;
-    DataFolderTest::TearDown();
-  }
 
   static void Seconds(float s) { Frames(static_cast<int>(s / 0.02f + 0.5f)); }
 

@@ -23,10 +23,6 @@ class RagdollTest : public DataFolderTest {
     ground->transform()->SetPosition({0, -0.5f});
     ground->AddComponent<BoxCollider2D>()->SetSize({200, 1});
   }
-  void TearDown() override {
-    Time::timeScale = 1;
-    DataFolderTest::TearDown();
-  }
 
   static void Seconds(float s) { Frames(static_cast<int>(s / 0.02f + 0.5f)); }
 

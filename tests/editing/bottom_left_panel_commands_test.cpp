@@ -22,7 +22,6 @@ class CommandsTest : public EditingTest {
  protected:
   void SetUp() override {
     EditingTest::SetUp();
-    VehiclePart::parts = std::make_shared<std::vector<Ref<VehiclePart>>>();
     single = Prop("Single", {0, 0}, RigidbodyType2D::Static);
     first = Prop("First", {3, 0}, RigidbodyType2D::Static);
     second = Prop("Second", {6, 0}, RigidbodyType2D::Static);
@@ -180,7 +179,6 @@ TEST_F(CommandsTest, TheScaleToolTogglesAndHintsOnlyOnFirstUse) {
   EXPECT_FALSE(tool->activeSelf());
 
   EXPECT_EQ(hints, std::vector<int>{TutorialKeys::IndexOf(TutorialKeys::doubleTapResize)});
-  TutorialVideoManager::OnCheckTutorial.Clear();
 }
 
 TEST_F(CommandsTest, AnItemStartsAtFullGravity) { EXPECT_EQ(single->CurrentGravity, 100); }

@@ -174,7 +174,6 @@ TEST_F(QuickSlotTest, SlotsFillInOrderOnceEachAndShowBySelection) {
   EXPECT_TRUE(panel->opened);
   Frames(40);
   EXPECT_NEAR(X(), 0, 0.5f);
-  SelectionBox::activSelectionBox = false;
 }
 
 TEST_F(QuickSlotTest, WithMoreSlotsThanTakePartAddingOnlyRefreshes) {

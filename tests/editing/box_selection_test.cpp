@@ -51,10 +51,6 @@ class BoxSelectionTest : public EditingTest {
     holder->SetActive(true);
     Frames(1);
   }
-  void TearDown() override {
-    SelectionBox::activSelectionBox = false;
-    EditingTest::TearDown();
-  }
 
   // A still press of the hold time at the world point.
   void Hold(Vec2 world) {

@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/editing/editing_fixture.h"
+#include "tests/support/case_name.h"
 #include "weapons/map_container.h"
 
 namespace game::test {
@@ -133,7 +134,8 @@ TEST_P(ZoomLimitTest, TheWidestViewComesFromTheMapSize) {
 }
 INSTANTIATE_TEST_SUITE_P(Sizes, ZoomLimitTest,
                          ::testing::Values(ZoomLimitCase{0, 11}, ZoomLimitCase{1, 15}, ZoomLimitCase{2, 22},
-                                           ZoomLimitCase{9, 15}, ZoomLimitCase{-1, 15}));
+                                           ZoomLimitCase{9, 15}, ZoomLimitCase{-1, 15}),
+                         [](const auto& info) { return "Size" + NumberName(info.param.size); });
 
 TEST_F(CameraPanningTest, TheWorldPointUnderTheFingerStaysUnderItWhateverTheFrameTime) {
   Build(0, 2);

@@ -6,6 +6,7 @@
 #include "platform/ui/slider.h"
 #include "services/interactive_tutorial.h"
 #include "tests/editing/editing_fixture.h"
+#include "tests/support/case_name.h"
 #include "vehicles/block_entity.h"
 #include "vehicles/part_vehicle.h"
 #include "vehicles/vehicle_part.h"
@@ -170,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Bands, FireBand,
                          ::testing::Values(BandCase{0, std::nullopt}, BandCase{686, std::nullopt},
                                            BandCase{686.5f, 1.2f}, BandCase{843.9f, 1.2f},
                                            BandCase{844, 0.8f}, BandCase{1026.9f, 0.8f},
-                                           BandCase{1027, 0.6f}, BandCase{5000, 0.6f}));
+                                           BandCase{1027, 0.6f}, BandCase{5000, 0.6f}),
+                         [](const auto& info) { return "Finger" + NumberName(info.param.fingerDistance) + "px"; });
 
 // Records the intervals the two-finger aim fires with.
 class RecordingGun : public GunshotWeapon {

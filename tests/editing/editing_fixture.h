@@ -41,10 +41,6 @@ class EditingTest : public DataFolderTest {
     registry->selectedContainer = multi;
     Frames(1);
   }
-  void TearDown() override {
-    Time::timeScale = 1;
-    DataFolderTest::TearDown();
-  }
 
   // A dynamic (or static) box prop under the registry, registered in the spawn history.
   SelectableItem* Prop(const char* name, Vec2 at, RigidbodyType2D type = RigidbodyType2D::Dynamic) {

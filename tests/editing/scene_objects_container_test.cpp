@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/serial/object_tree.h"
 #include "tests/editing/editing_fixture.h"
+#include "tests/support/case_name.h"
 #include "weapons/water_pool.h"
 
 namespace game::test {
@@ -269,7 +270,11 @@ TEST_P(ClearAllLiquids, DeactivatesEveryPooledDrop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryPoints, ClearAllLiquids,
-                         ::testing::Values(&SceneObjectsContainer::ClearAll, &SceneObjectsContainer::ClearAllNoAds));
+                         ::testing::Values(&SceneObjectsContainer::ClearAll, &SceneObjectsContainer::ClearAllNoAds),
+                         [](const auto& info) {
+                           bool noAds = info.param == &SceneObjectsContainer::ClearAllNoAds;
+                           return std::string(noAds ? "ClearAllNoAds" : "ClearAll");
+                         });
 
 TEST_F(RegistryTest, LookupsSkipDestroyedAndUnregisteredObjects) {
   SelectableItem* a = Prop("A", {0, 0});

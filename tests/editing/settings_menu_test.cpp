@@ -17,6 +17,7 @@
 #include "platform/ui/graphic_raycaster.h"
 #include "services/save_system.h"
 #include "tests/editing/settings_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace game::test {
 namespace {
@@ -132,12 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"AutoSave", &K::AutoSave, 1,
                    [](SettingsTest&) {
                      auto seen = std::make_shared<float>(-1);
-                     SaveSystem::ChangeAutoSave.Clear();
                      SaveSystem::ChangeAutoSave.Add([seen] { *seen = SaveStore::Load(K::AutoSave); });
-                     return std::function<float()>([seen] {
-                       SaveSystem::ChangeAutoSave.Clear();
-                       return *seen;
-                     });
+                     return std::function<float()>([seen] { return *seen; });
                    }},
         // The registry's team query gives the team's colliders only while
         // friendly fire is on.
@@ -199,7 +196,9 @@ TEST_P(SoundLevels, EachVolumeSliderSetsItsMixerParameterByTheLevelTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SoundLevels,
-                         ::testing::Values(LevelCase{0, -80}, LevelCase{1, -40}, LevelCase{2, -20}, LevelCase{3, 0}));
+                         ::testing::Values(LevelCase{0, -80}, LevelCase{1, -40}, LevelCase{2, -20},
+                                           LevelCase{3, 0}),
+                         [](const auto& info) { return "Level" + NumberName(info.param.level); });
 
 TEST_F(SettingsTest, TheDragAppliesTheSoundLevelsWhenItStarts) {
   Build();

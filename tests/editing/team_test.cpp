@@ -13,11 +13,6 @@ using Team = Player::Team;
 
 class TeamTest : public EditingTest {
  protected:
-  void TearDown() override {
-    BottomLeftPanel::OnSetTeam.Clear();
-    IgnoreCollisionStackController::Clear();
-    EditingTest::TearDown();
-  }
   // A character with its team badges (no segments: it stays a plain box body).
   GameObject* Character(const char* name, Vec2 at) {
     auto* g = new GameObject(name);

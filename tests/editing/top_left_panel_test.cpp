@@ -31,10 +31,6 @@ class TopLeftPanelTest : public DataFolderTest {
     panel = (new GameObject("TopLeftPanel"))->AddComponent<TopLeftPanel>();
     Frames(1);
   }
-  void TearDown() override {
-    Time::timeScale = 1;
-    DataFolderTest::TearDown();
-  }
   static std::string TextOf(GameObject* shownNotice) {
     auto* toast = shownNotice ? shownNotice->GetComponent<NotificationPopUp>() : nullptr;
     return toast && toast->notificationText ? toast->notificationText->text : "";

@@ -15,7 +15,6 @@ namespace {
 
 class VehiclePartTest : public EngineTest {
  protected:
-  void SetUp() override { VehiclePart::parts = std::make_shared<std::vector<Ref<VehiclePart>>>(); }
   static VehiclePart* Part(const char* name, float x = 0) {
     auto* g = new GameObject(name);
     g->transform()->SetPosition({x, 0, 0});

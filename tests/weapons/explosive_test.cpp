@@ -19,10 +19,6 @@ class CountingExplosive : public Explosive {
 
 class ExplosiveTest : public EngineTest {
  protected:
-  void TearDown() override {
-    Time::timeScale = 1;
-    EngineTest::TearDown();
-  }
   CountingExplosive* Make() { return (new GameObject("grenade"))->AddComponent<CountingExplosive>(); }
   static void Seconds(float s) { Frames(static_cast<int>(s / 0.02f + 0.5f)); }
 };

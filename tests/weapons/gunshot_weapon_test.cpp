@@ -2,6 +2,7 @@
 // to each bullet, and the auto-aim toggle.
 #include <memory>
 
+#include "tests/support/case_name.h"
 #include "tests/weapons/weapons_fixture.h"
 #include "weapons/automatic_weapon.h"
 #include "weapons/explosive.h"
@@ -74,7 +75,11 @@ TEST_P(CustomFireInterval, GatesTheSecondShotByTheGivenInterval) {
 
 INSTANTIATE_TEST_SUITE_P(Intervals, CustomFireInterval,
                          ::testing::Values(IntervalCase{0.2f, 0.1f, 1}, IntervalCase{0.2f, 0.3f, 2},
-                                           IntervalCase{1, 0.8f, 1}, IntervalCase{1, 1.1f, 2}));
+                                           IntervalCase{1, 0.8f, 1}, IntervalCase{1, 1.1f, 2}),
+                         [](const auto& info) {
+                           const IntervalCase& c = info.param;
+                           return "Every" + NumberName(c.interval) + "sWait" + NumberName(c.wait) + "s";
+                         });
 
 TEST_F(GunshotWeaponTest, AShotPassesThroughTheHandedListWhichIsEmptiedAfterwards) {
   GunshotWeapon* gun = MakeGun();
@@ -165,7 +170,13 @@ TEST_P(AutoAimBodyType, TurningAutoAimOffGivesTheBodyItsTypeBack) {
 
 INSTANTIATE_TEST_SUITE_P(Types, AutoAimBodyType,
                          ::testing::Values(RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic,
-                                           RigidbodyType2D::Static));
+                                           RigidbodyType2D::Static),
+                         [](const auto& info) {
+                           RigidbodyType2D t = info.param;
+                           return std::string(t == RigidbodyType2D::Dynamic     ? "Dynamic"
+                                              : t == RigidbodyType2D::Kinematic ? "Kinematic"
+                                                                                : "Static");
+                         });
 
 TEST_F(GunshotWeaponTest, AutoAimWithoutABodyOnlyToggles) {
   auto* g = new GameObject("loose gun");

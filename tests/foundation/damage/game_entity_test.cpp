@@ -14,6 +14,7 @@
 #include "platform/storage/save_store.h"
 #include "services/tutorial_video_manager.h"
 #include "tests/platform/storage/data_folder_fixture.h"
+#include "tests/support/case_name.h"
 #include "weapons/bullet.h"
 
 namespace game::test {
@@ -244,7 +245,11 @@ TEST_P(GameEntityBulletTest, BulletContactDealsDamageByAbsoluteScales) {
 INSTANTIATE_TEST_SUITE_P(Bullets, GameEntityBulletTest,
                          ::testing::Values(BulletCase{"Untagged", 1, 1, 80}, BulletCase{"Untagged", -1, -1, 80},
                                            BulletCase{"Untagged", 0.5f, 2, 80},
-                                           BulletCase{"Ruberoid", 1, 1, 100}));
+                                           BulletCase{"Ruberoid", 1, 1, 100}),
+                         [](const auto& info) {
+                           return info.param.ownTag + ("Bullet" + NumberName(info.param.bulletScaleX)) + "Weapon" +
+                                  NumberName(info.param.weaponScaleX);
+                         });
 
 TEST_F(GameEntityTest, FirstCharacterInTheTriggerRaisesTheTutorialOnce) {
   int raised = -1, count = 0;

@@ -64,7 +64,7 @@ TEST(CsvLoader, HeaderOnlyOrNoTextGivesEmptyMaps) {
 
 TEST(CsvLoader, OnePassMatchesOneColumnAtATime) {
   CsvLoader loader;
-  loader.csvFile = std::string(kHeader) + "\"a\",\"A\",\"А\"\n\"b\",\"B\"\n\"a\",\"x\",\"y\"\n";
+  loader.csvFile = std::string(kHeader).append("\"a\",\"A\",\"А\"\n\"b\",\"B\"\n\"a\",\"x\",\"y\"\n");
   auto both = loader.GetDictionaryValues(std::vector<std::string_view>{"ru", "en"});
   ASSERT_EQ(both.size(), 2u);
   EXPECT_EQ(both[0], loader.GetDictionaryValues("ru"));

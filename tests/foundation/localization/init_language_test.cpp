@@ -26,7 +26,6 @@ class InitLanguageTest : public DataFolderTest {
   void TearDown() override {
     Options::Current().lang = savedLang;
     Log::SetLevel(logLevel);
-    LocalizationSystem::LanguageDefault = Language::English;
     DataFolderTest::TearDown();
   }
   // Runs the start-up scene's step with the device set to `deviceLanguage` (a locale or language tag).

@@ -15,13 +15,7 @@ namespace {
 
 using Language = LocalizationSystem::Language;
 
-class LocalizationTest : public DataFolderTest {
- protected:
-  void TearDown() override {
-    LocalizationSystem::LanguageDefault = Language::English;
-    DataFolderTest::TearDown();
-  }
-};
+class LocalizationTest : public DataFolderTest {};
 
 TEST_F(LocalizationTest, RealTableHasEveryKeyInEveryLanguage) {
   LocalizationSystem::Init();
@@ -49,7 +43,7 @@ TEST_F(LocalizationTest, RealTableHasEveryKeyInEveryLanguage) {
 TEST_F(LocalizationTest, KeyListDocumentsTheTable) {
   LocalizationSystem::Init();
   const LocalizedMap& en = LocalizationSystem::GetDictionaryForEditor();
-  std::ifstream in(std::string(SANDBOX_SOURCE_DIR) + "/tools/localize_keys.txt");
+  std::ifstream in(SANDBOX_SOURCE_DIR "/tools/localize_keys.txt");
   ASSERT_TRUE(in);
   std::set<std::string> listed;
   for (std::string line; std::getline(in, line);)

@@ -14,10 +14,6 @@ using Language = LocalizationSystem::Language;
 
 class TextLocalizedUITest : public EngineTest {
  protected:
-  void TearDown() override {
-    LocalizationSystem::LanguageDefault = Language::English;
-    EngineTest::TearDown();
-  }
   TextLocalizedUI* MakeLabel(const char* key, bool upper, float fontSize) {
     auto* go = new GameObject("Label");
     go->AddComponent<Text>()->fontSize = fontSize;

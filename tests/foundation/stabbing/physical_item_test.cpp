@@ -7,6 +7,7 @@
 #include "platform/physics/box_collider2d.h"
 #include "tests/foundation/stabbing/stab_recorder.h"
 #include "tests/foundation/stabbing/stab_scene.h"
+#include "tests/support/case_name.h"
 
 namespace game::test {
 namespace {
@@ -41,7 +42,11 @@ TEST_P(LooseEndTest, PointNearLooseEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Distances, LooseEndTest,
                          ::testing::Values(LooseEndCase{0.48f, true, true}, LooseEndCase{0.50f, true, false},
-                                           LooseEndCase{0.0f, false, false}));
+                                           LooseEndCase{0.0f, false, false}),
+                         [](const auto& info) {
+                           return "Distance" + NumberName(info.param.distance) +
+                                  (info.param.upperLoose ? "UpperLoose" : "LowerLoose");
+                         });
 
 TEST_F(PhysicalItemTest, RegistrationAssignsAndRemovesOnlyItsOwnEntry) {
   PhysicalItem* a = Spawn(kDummy, {0, 0});

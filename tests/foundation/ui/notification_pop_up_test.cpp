@@ -23,10 +23,6 @@ class NotificationPopUpTest : public DataFolderTest {
     // Toasts run while the game is paused.
     Time::timeScale = 0;
   }
-  void TearDown() override {
-    Time::timeScale = 1;
-    DataFolderTest::TearDown();
-  }
   NotificationPopUp* Build(bool withProgress = true) {
     auto* canvasObject = new GameObject("Canvas");
     canvasObject->AddComponent<RectTransform>();

@@ -45,7 +45,7 @@ TEST_F(PreferencesTest, NonIntegerOrDamagedValuesGiveTheDefault) {
   WriteBytes(std::string(Preferences::kFileName), "{\"d\":");
   SaveStore::SetDataFolder(folder);
   EXPECT_EQ(Preferences::GetInt("d", 7), 7);
-  EXPECT_TRUE(OnDisk(std::string(Preferences::kFileName) + ".corrupt"));
+  EXPECT_TRUE(OnDisk(std::string(Preferences::kFileName).append(".corrupt")));
 }
 
 }  // namespace

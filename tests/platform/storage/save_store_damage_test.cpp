@@ -83,7 +83,7 @@ TEST_F(SaveStoreDamageTest, TooDeepOrTooLargeFilesAreMovedAside) {
   WriteBytes(std::string(Preferences::kFileName), DeepJson(300));
   SaveStore::SetDataFolder(folder);
   EXPECT_EQ(Preferences::GetInt("d", 7), 7);
-  EXPECT_TRUE(OnDisk(std::string(Preferences::kFileName) + ".corrupt"));
+  EXPECT_TRUE(OnDisk(std::string(Preferences::kFileName).append(".corrupt")));
 }
 
 TEST_F(SaveStoreDamageTest, EachDamagedFileGetsItsOwnCopy) {

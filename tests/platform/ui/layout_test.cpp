@@ -6,6 +6,7 @@
 #include "platform/ui/layout_element.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "tests/platform/ui/ui_fixture.h"
+#include "tests/support/case_name.h"
 
 using namespace engine;
 
@@ -33,6 +34,7 @@ class LayoutTest : public UiTest {
 };
 
 struct GridCase {
+  const char* name;
   GridCorner corner;
   GridConstraint constraint;
   int count;
@@ -67,10 +69,15 @@ TEST_P(GridLayoutCases, PlacesChildrenInCells) {
 // Width 330 minus padding fits three 100-wide cells with 10 spacing (with two fixed columns: two).
 INSTANTIATE_TEST_SUITE_P(
     Cases, GridLayoutCases,
-    ::testing::Values(GridCase{GridCorner::UpperLeft, GridConstraint::Flexible, 0, {115, 65}, 120},
-                      GridCase{GridCorner::UpperRight, GridConstraint::Flexible, 0, {115, 65}, 120},
-                      GridCase{GridCorner::UpperLeft, GridConstraint::FixedColumnCount, 2, {5, 125}, 180},
-                      GridCase{GridCorner::LowerLeft, GridConstraint::FixedColumnCount, 2, {5, 5}, 180}));
+    ::testing::Values(GridCase{"UpperLeftFlexible", GridCorner::UpperLeft, GridConstraint::Flexible, 0, {115, 65},
+                               120},
+                      GridCase{"UpperRightFlexible", GridCorner::UpperRight, GridConstraint::Flexible, 0, {115, 65},
+                               120},
+                      GridCase{"UpperLeftTwoColumns", GridCorner::UpperLeft, GridConstraint::FixedColumnCount, 2,
+                               {5, 125}, 180},
+                      GridCase{"LowerLeftTwoColumns", GridCorner::LowerLeft, GridConstraint::FixedColumnCount, 2,
+                               {5, 5}, 180}),
+    CaseName());
 
 TEST_F(LayoutTest, VerticalGroupStacksWithSpacingAndAlignment) {
   RectTransform* column = MakeRect(canvas, "column", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {200, 300});

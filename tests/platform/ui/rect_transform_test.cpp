@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/ui/ui_fixture.h"
+#include "tests/support/case_name.h"
 
 using namespace engine;
 
 namespace {
 
 struct ScreenCase {
+  const char* name;
   Vec2 screen;
   float match;
   float scale;  // expected canvas scale factor
@@ -55,8 +57,10 @@ TEST_P(RectTransformScreens, CornerAndStretchedRectsFollowTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RectTransformScreens,
-                         ::testing::Values(ScreenCase{{1920, 1080}, 0, 1}, ScreenCase{{1280, 720}, 0, 2.f / 3},
-                                           ScreenCase{{1024, 768}, 1, 768.f / 1080}));
+                         ::testing::Values(ScreenCase{"Reference", {1920, 1080}, 0, 1},
+                                           ScreenCase{"SmallerByWidth", {1280, 720}, 0, 2.f / 3},
+                                           ScreenCase{"SquarerByHeight", {1024, 768}, 1, 768.f / 1080}),
+                         CaseName());
 
 class RectTransformTest : public UiTest {};
 
@@ -97,6 +101,7 @@ TEST_F(RectTransformTest, SiblingOrderDecidesWhichImageIsHit) {
 }
 
 struct ScalerCase {
+  const char* name;
   Vec2 screen;
   float match;
   float expected;
@@ -111,11 +116,13 @@ TEST_P(CanvasScalerCases, MatchesWidthHeightOrBlend) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CanvasScalerCases,
-                         ::testing::Values(ScalerCase{{1920, 1080}, 0, 1}, ScalerCase{{960, 540}, 0.5f, 0.5f},
-                                           ScalerCase{{2560, 1080}, 0, 2560.f / 1920},
-                                           ScalerCase{{2560, 1080}, 1, 1},
+                         ::testing::Values(ScalerCase{"Reference", {1920, 1080}, 0, 1},
+                                           ScalerCase{"HalfSizeBlended", {960, 540}, 0.5f, 0.5f},
+                                           ScalerCase{"WideMatchWidth", {2560, 1080}, 0, 2560.f / 1920},
+                                           ScalerCase{"WideMatchHeight", {2560, 1080}, 1, 1},
                                            // Log-space blend: the geometric mean of the two ratios.
-                                           ScalerCase{{2560, 1080}, 0.5f, 1.1547005f}));
+                                           ScalerCase{"WideBlended", {2560, 1080}, 0.5f, 1.1547005f}),
+                         CaseName());
 
 TEST_F(RectTransformTest, ReferencePixelsScaleWithTheScreen) {
   UiScreen::SetSizeOverride({960, 540});
