@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/engine_statics.h"
 #include "platform/core/transform.h"
 #include "platform/render/camera.h"
 #include "platform/serial/type_registry.h"
@@ -18,6 +19,8 @@ Listeners& L() {
   static Listeners l;
   return l;
 }
+// A new engine run hears at full volume.
+[[maybe_unused]] const bool kVolumeReset = EngineStatics::Register([] { AudioListener::volume = 1; });
 }  // namespace
 
 Vec3 AudioListener::Position() {

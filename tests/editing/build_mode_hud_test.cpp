@@ -28,11 +28,6 @@ class BuildModeHudTest : public HudTest {
     changed = BuildMode::OnBuildModeChanged.Add([this] { ++changes; });
     Frames(1);
   }
-  void TearDown() override {
-    Time::timeScale = 1;
-    AudioListener::volume = 1;
-    HudTest::TearDown();
-  }
   static std::string TextOf(GameObject* notice) {
     auto* toast = notice ? notice->GetComponentInChildren<NotificationPopUp>(true) : nullptr;
     return toast && toast->notificationText ? toast->notificationText->text : "";

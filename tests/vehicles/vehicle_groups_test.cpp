@@ -43,7 +43,7 @@ TEST_F(VehicleGroupsTest, GroupsAreTheConnectedComponentsOfTheLinks) {
   };
   for (const LinkCase& c : cases) {
     SCOPED_TRACE(c.name);
-    VehiclePart::parts->clear();
+    FreshWorld();
     std::vector<VehiclePart*> p;
     for (int i = 0; i < c.parts; ++i) p.push_back(MakePart({.at = {3.f * i, 0}}));
     for (auto [a, b] : c.links) Join(p[a], p[b]);

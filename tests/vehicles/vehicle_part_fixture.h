@@ -18,11 +18,8 @@ namespace game::test {
 
 class VehiclePartFixture : public EngineTest {
  protected:
-  void SetUp() override { VehiclePart::parts = std::make_shared<std::vector<Ref<VehiclePart>>>(); }
-  void TearDown() override {
-    Time::timeScale = 1;
-    EngineTest::TearDown();
-  }
+  // A fresh world between the cases of a table: every part gone, the registry and the clock reset.
+  static void FreshWorld() { engine::Engine::Reset(); }
 
   struct PartLayout {
     const char* name = "Part";

@@ -15,7 +15,7 @@ TEST_F(VehicleSearchTest, TheGridFindsWhatTheFullScanFinds) {
   std::mt19937 rng(19);
   for (int layout = 0; layout < 12; ++layout) {
     SCOPED_TRACE(layout);
-    VehiclePart::parts->clear();
+    FreshWorld();
     // Spread, clustered and on a lattice (many exact ties), with far-off outliers.
     const float spread = layout % 3 == 0 ? 200.f : layout % 3 == 1 ? 8.f : 20.f;
     std::uniform_real_distribution<float> at(-spread, spread);
@@ -97,7 +97,7 @@ TEST_F(VehicleSearchTest, TheSnapRangesAreStrict) {
   };
   for (const ThresholdCase& c : cases) {
     SCOPED_TRACE(c.name);
-    VehiclePart::parts->clear();
+    FreshWorld();
     VehiclePart* target = MakePart({.name = "Target", .points = {{0.5f, 0}, {0.5f, 4}}});
     // The dragged part's two points stand firstGap and secondGap right of the target's.
     VehiclePart* dragged = MakePart({.name = "Dragged", .at = {1, 0}, .points = {{c.firstGap - 0.5f, 0}, {c.secondGap - 0.5f, 4}}});
@@ -156,7 +156,7 @@ TEST_F(VehicleSearchTest, TheSearchWaitsForDragTimeOnAnUnlockedSelectablePart) {
   };
   for (const GateCase& c : cases) {
     SCOPED_TRACE(c.name);
-    VehiclePart::parts->clear();
+    FreshWorld();
     VehiclePart* target = MakePart({.name = "Target"});
     VehiclePart* dragged = MakePart({.name = "Dragged", .at = {1.2f, 0}, .selectable = c.selectable});
     if (c.locked) dragged->item()->Locked = true;

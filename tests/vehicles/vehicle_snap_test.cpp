@@ -43,7 +43,7 @@ TEST_F(VehicleSnapTest, TheJointIsAHingeForAWheelAndAWeldOtherwise) {
   };
   for (const JointCase& c : cases) {
     SCOPED_TRACE(c.name);
-    VehiclePart::parts->clear();
+    FreshWorld();
     VehiclePart* target = MakePart({.name = "Target", .wheel = c.targetWheel});
     VehiclePart* dragged = MakePart({.name = "Dragged", .at = {1.2f, 0}, .wheel = c.draggedWheel});
     if (c.block) dragged->gameObject()->AddComponent<BlockEntity>();
