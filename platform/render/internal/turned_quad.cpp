@@ -17,8 +17,8 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.
 SDL_FPoint Minus(SDL_FPoint a, SDL_FPoint b) { return {a.x - b.x, a.y - b.y}; }
 float Length(SDL_FPoint a) { return std::hypot(a.x, a.y); }
 
-// Grid steps in pixels: the centre moves at most 0.05 px, each half edge at most 0.03 px in length and
-// 0.025 px in angle, so a corner moves at most 0.2 px before it is rounded down to its pixel.
+// Grid steps in pixels: the centre moves at most 0.18 px, each half edge at most 0.03 px in length and
+// 0.025 px in angle, so a corner moves at most 0.3 px before it is rounded down to its pixel.
 constexpr float kCentreStep = 1.f / kTurnCentreSteps, kLengthStep = 0.125f, kEndMove = 0.05f;
 
 // An edge as (angle step, length step), and back.

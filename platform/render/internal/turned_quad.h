@@ -20,9 +20,9 @@ struct TurnedQuad {
 std::optional<TurnedQuad> AsTurnedQuad(const SDL_Vertex* vertices, const int* t);
 
 // Grid points of a quad's centre in one pixel, along each axis.
-inline constexpr int kTurnCentreSteps = 16;
+inline constexpr int kTurnCentreSteps = 4;
 // The quad with its centre, edge lengths and edge angles on a grid fine enough that no corner moves by
-// more than a fifth of a pixel, so a quad that wobbles a little keeps landing on the same kept copy.
+// more than a third of a pixel, so a quad that wobbles a little keeps landing on the same kept copy.
 // `grid` names the grid point (equal grids: equal quads up to a whole-pixel move).
 struct SnappedTurn {
   TurnedQuad quad;
