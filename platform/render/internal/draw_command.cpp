@@ -147,24 +147,31 @@ bool CopyTurned(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const Tu
 }
 
 // Draws the triangles in order. On the software renderer, pairs that make an upright rectangle go as
-// rectangle copies clipped to the target, turned ones as kept copies of their bounds; accelerated renderers draw triangles as fast, and sub-pixel.
+// rectangle copies clipped to the target, turned ones as kept copies of their bounds, and runs of
+// triangles that tile an upright rectangle as one rectangle copy; accelerated renderers draw triangles
+// as fast, and sub-pixel.
 void Draw(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const SDL_Rect& target,
           const std::vector<SDL_Vertex>& v, const std::vector<int>& indices) {
   std::vector<int> triangles;
   const int n = static_cast<int>(indices.size()) / 3 * 3;
   const bool software = RenderDevice::IsSoftware();
+  // The triangles gathered so far: one rectangle copy when they tile an upright rectangle.
+  auto flush = [&] {
+    auto tiled = software ? AsTiledRect(v.data(), triangles.data(), static_cast<int>(triangles.size()), tex.width(), tex.height()) : std::nullopt;
+    if (tiled) Copy(r, tex, mode, SnapToPixels(*tiled, tex.width(), tex.height()), target);
+    else Geometry(r, tex.handle, mode, v, triangles);
+    triangles.clear();
+  };
   for (int i = 0; i < n;) {
     if (software && i + 6 <= n) {
       if (auto quad = AsRectQuad(v.data(), &indices[i])) {
-        Geometry(r, tex.handle, mode, v, triangles);
-        triangles.clear();
+        flush();
         Copy(r, tex, mode, SnapToPixels(*quad, tex.width(), tex.height()), target);
         i += 6;
         continue;
       }
       if (auto turned = AsTurnedQuad(v.data(), &indices[i])) {
-        Geometry(r, tex.handle, mode, v, triangles);
-        triangles.clear();
+        flush();
         if (CopyTurned(r, tex, mode, *turned, target, v.data(), &indices[i])) {
           i += 6;
           continue;
@@ -174,7 +181,7 @@ void Draw(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const SDL_Rect
     triangles.insert(triangles.end(), {indices[i], indices[i + 1], indices[i + 2]});
     i += 3;
   }
-  Geometry(r, tex.handle, mode, v, triangles);
+  flush();
 }
 
 }  // namespace
