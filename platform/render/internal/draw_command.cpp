@@ -4,6 +4,7 @@
 
 #include "platform/render/internal/rect_quad.h"
 #include "platform/render/internal/ready_copies.h"
+#include "platform/render/internal/turned_quad.h"
 #include "platform/render/render_device.h"
 
 namespace engine::internal {
@@ -39,13 +40,13 @@ SDL_Rect TargetRect(SDL_Renderer* r, const std::optional<SDL_Rect>& clip) {
 }
 
 // The pixels a triangle list touches, a box for each pair of triangles, clipped to the target.
-void RecordGeometry(SDL_Texture* tex, SDL_BlendMode mode, const std::vector<SDL_Vertex>& v,
-                    const std::vector<int>& indices, const SDL_Rect& target) {
+void RecordGeometry(SDL_Texture* tex, SDL_BlendMode mode, const SDL_Vertex* v, const int* indices, size_t count,
+                    const SDL_Rect& target) {
   SDL_Rect src{0, 0, 0, 0};
   if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &src.w, &src.h);
-  for (size_t first = 0; first < indices.size(); first += 6) {
+  for (size_t first = 0; first < count; first += 6) {
     RectQuad box{1e30f, 1e30f, -1e30f, -1e30f};
-    for (size_t i = first; i < std::min(first + 6, indices.size()); ++i) {
+    for (size_t i = first; i < std::min(first + 6, count); ++i) {
       const SDL_FPoint& p = v[indices[i]].position;
       box.x0 = std::min(box.x0, p.x);
       box.y0 = std::min(box.y0, p.y);
@@ -61,7 +62,7 @@ void Geometry(SDL_Renderer* r, SDL_Texture* tex, SDL_BlendMode mode, const std::
               const std::vector<int>& i) {
   if (i.empty()) return;
   ClearNow(r);
-  if (recorder) RecordGeometry(tex, mode, v, i, TargetRect(r, std::nullopt));
+  if (recorder) RecordGeometry(tex, mode, v.data(), i.data(), i.size(), TargetRect(r, std::nullopt));
   if (tex) {
     // Rectangle copies leave their colour on the texture; triangles carry their own.
     SDL_SetTextureBlendMode(tex, mode);
@@ -125,27 +126,62 @@ void Copy(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const RectQuad
   else SDL_RenderCopyEx(r, from, &src, &copy->dst, 0, nullptr, flip);
 }
 
+// A turned quad as its kept copy, blitted upright within the target; false when it cannot be kept.
+bool CopyTurned(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const TurnedQuad& q, const SDL_Rect& target,
+                const SDL_Vertex* v, const int* indices) {
+  if (!tex.handle) return false;
+  SnappedTurn turn = SnapTurn(q);
+  SDL_Rect bounds = TurnedRaster(turn.quad).Bounds(), dst;
+  if (!SDL_IntersectRect(&bounds, &target, &dst)) return true;
+  SDL_Texture* ready = TurnedCopy(r, *tex.texture, tex.silhouette, turn);
+  if (!ready) return false;
+  ClearNow(r);
+  // Measured as the triangles it stands for.
+  if (recorder) RecordGeometry(tex.handle, mode, v, indices, 6, TargetRect(r, std::nullopt));
+  SDL_Rect src{dst.x - bounds.x, dst.y - bounds.y, dst.w, dst.h};
+  SDL_SetTextureBlendMode(ready, mode);
+  SDL_SetTextureColorMod(ready, 255, 255, 255);
+  SDL_SetTextureAlphaMod(ready, 255);
+  SDL_RenderCopy(r, ready, &src, &dst);
+  return true;
+}
+
 // Draws the triangles in order. On the software renderer, pairs that make an upright rectangle go as
-// rectangle copies clipped to the target; accelerated renderers draw triangles as fast, and sub-pixel.
+// rectangle copies clipped to the target, turned ones as kept copies of their bounds, and runs of
+// triangles that tile an upright rectangle as one rectangle copy; accelerated renderers draw triangles
+// as fast, and sub-pixel.
 void Draw(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const SDL_Rect& target,
           const std::vector<SDL_Vertex>& v, const std::vector<int>& indices) {
   std::vector<int> triangles;
   const int n = static_cast<int>(indices.size()) / 3 * 3;
   const bool software = RenderDevice::IsSoftware();
+  // The triangles gathered so far: one rectangle copy when they tile an upright rectangle.
+  auto flush = [&] {
+    auto tiled = software ? AsTiledRect(v.data(), triangles.data(), static_cast<int>(triangles.size()), tex.width(), tex.height()) : std::nullopt;
+    if (tiled) Copy(r, tex, mode, SnapToPixels(*tiled, tex.width(), tex.height()), target);
+    else Geometry(r, tex.handle, mode, v, triangles);
+    triangles.clear();
+  };
   for (int i = 0; i < n;) {
     if (software && i + 6 <= n) {
       if (auto quad = AsRectQuad(v.data(), &indices[i])) {
-        Geometry(r, tex.handle, mode, v, triangles);
-        triangles.clear();
+        flush();
         Copy(r, tex, mode, SnapToPixels(*quad, tex.width(), tex.height()), target);
         i += 6;
         continue;
+      }
+      if (auto turned = AsTurnedQuad(v.data(), &indices[i])) {
+        flush();
+        if (CopyTurned(r, tex, mode, *turned, target, v.data(), &indices[i])) {
+          i += 6;
+          continue;
+        }
       }
     }
     triangles.insert(triangles.end(), {indices[i], indices[i + 1], indices[i + 2]});
     i += 3;
   }
-  Geometry(r, tex.handle, mode, v, triangles);
+  flush();
 }
 
 }  // namespace

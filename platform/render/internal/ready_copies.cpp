@@ -16,12 +16,16 @@ struct Key {
   uint32_t color;
   // The quad relative to the first covered pixel, and its texture coordinates.
   float x0, y0, x1, y1, u0, v0, u1, v1;
+  // For a turned quad, its grid point less the whole pixels its centre moved; zero for upright ones.
+  int turn[6] = {0, 0, 0, 0, 0, 0};
+  bool turned = false;
   bool operator==(const Key&) const = default;
 };
 struct KeyHash {
   size_t operator()(const Key& k) const {
     size_t h = std::hash<uint64_t>()(k.stamp) ^ (size_t(k.w) << 20) ^ size_t(k.h) ^ (size_t(k.color) << 32);
     for (float v : {k.x0, k.y0, k.x1, k.y1, k.u0, k.v0, k.u1, k.v1}) h = h * 1000003u ^ std::hash<float>()(v);
+    for (int v : k.turn) h = h * 1000003u ^ std::hash<int>()(v);
     return h;
   }
 };
@@ -68,11 +72,29 @@ std::vector<int> Texels(float e0, float e1, float t0, float t1, int first, int c
 // A channel times a tint channel, as SDL's colour and alpha modulation rounds it.
 uint8_t Tint(uint8_t c, uint8_t tint) { return static_cast<uint8_t>(c * tint / 255); }
 
+Color32 Shown(Color32 c, bool silhouette, SDL_Color tint, bool tinted) {
+  if (silhouette) c = {255, 255, 255, c.a};
+  return tinted ? Color32{Tint(c.r, tint.r), Tint(c.g, tint.g), Tint(c.b, tint.b), Tint(c.a, tint.a)} : c;
+}
+
+bool Readable(const Texture2D& texture) {
+  return texture.width() > 0 && texture.height() > 0 &&
+         texture.GetPixels32().size() == size_t(texture.width()) * size_t(texture.height());
+}
+
+SDL_Texture* Upload(SDL_Renderer* r, const std::vector<Color32>& out, int w, int h) {
+  SDL_Texture* made = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!made) return nullptr;
+  SDL_UpdateTexture(made, nullptr, out.data(), w * 4);
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  return made;
+}
+
 SDL_Texture* Make(SDL_Renderer* r, const Texture2D& texture, bool silhouette, const RectQuad& q,
                   const SDL_Rect& covered) {
+  if (!Readable(texture)) return nullptr;
   const int tw = texture.width(), th = texture.height();
   const std::vector<Color32>& pixels = texture.GetPixels32();  // bottom row first
-  if (tw <= 0 || th <= 0 || pixels.size() != size_t(tw) * size_t(th)) return nullptr;
   std::vector<int> columns = Texels(q.x0, q.x1, q.u0, q.u1, covered.x, covered.w, tw);
   std::vector<int> rows = Texels(q.y0, q.y1, q.v0, q.v1, covered.y, covered.h, th);  // from the top
   std::vector<Color32> out(size_t(covered.w) * size_t(covered.h));
@@ -80,16 +102,49 @@ SDL_Texture* Make(SDL_Renderer* r, const Texture2D& texture, bool silhouette, co
   for (int y = 0; y < covered.h; ++y) {
     const Color32* row = &pixels[size_t(th - 1 - rows[size_t(y)]) * size_t(tw)];
     Color32* to = &out[size_t(y) * size_t(covered.w)];
-    for (int x = 0; x < covered.w; ++x) {
-      Color32 c = row[columns[size_t(x)]];
-      if (silhouette) c = {255, 255, 255, c.a};
-      to[x] = tinted ? Color32{Tint(c.r, q.color.r), Tint(c.g, q.color.g), Tint(c.b, q.color.b), Tint(c.a, q.color.a)} : c;
-    }
+    for (int x = 0; x < covered.w; ++x) to[x] = Shown(row[columns[size_t(x)]], silhouette, q.color, tinted);
   }
-  SDL_Texture* made = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, covered.w, covered.h);
+  return Upload(r, out, covered.w, covered.h);
+}
+
+SDL_Texture* MakeTurned(SDL_Renderer* r, const Texture2D& texture, bool silhouette, const TurnedQuad& q,
+                        const TurnedRaster& raster, const SDL_Rect& bounds) {
+  if (!Readable(texture)) return nullptr;
+  const int tw = texture.width(), th = texture.height();
+  const std::vector<Color32>& pixels = texture.GetPixels32();  // bottom row first
+  const bool tinted = (q.color.r & q.color.g & q.color.b & q.color.a) != 255;
+  std::vector<Color32> out(size_t(bounds.w) * size_t(bounds.h), Color32{0, 0, 0, 0});
+  for (int y = 0; y < bounds.h; ++y)
+    for (int x = 0; x < bounds.w; ++x) {
+      float u, v;
+      if (!raster.TexCoord(bounds.x + x, bounds.y + y, u, v)) continue;
+      int column = std::clamp(static_cast<int>(std::floor(u * float(tw))), 0, tw - 1);
+      int row = std::clamp(static_cast<int>(std::floor(v * float(th))), 0, th - 1);  // from the top
+      out[size_t(y) * size_t(bounds.w) + size_t(x)] =
+          Shown(pixels[size_t(th - 1 - row) * size_t(tw) + size_t(column)], silhouette, q.color, tinted);
+    }
+  return Upload(r, out, bounds.w, bounds.h);
+}
+
+uint32_t Packed(SDL_Color c) {
+  return uint32_t(c.r) | uint32_t(c.g) << 8 | uint32_t(c.b) << 16 | uint32_t(c.a) << 24;
+}
+
+// The kept copy under key, made by make on first use while the cache has room for pixels.
+template <typename MakeCopy>
+SDL_Texture* Keep(const Key& key, int64_t pixels, MakeCopy make) {
+  Cache& c = Current();
+  if (auto it = c.copies.find(key); it != c.copies.end()) {
+    it->second.lastFrame = c.frame;
+    return it->second.texture;
+  }
+  // At most one target's worth each, and a few targets' worth in all.
+  const int64_t screen = int64_t(RenderDevice::Width()) * RenderDevice::Height();
+  if (pixels > screen || c.pixels + pixels > 6 * screen) return nullptr;
+  SDL_Texture* made = make();
   if (!made) return nullptr;
-  SDL_UpdateTexture(made, nullptr, out.data(), covered.w * 4);
-  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  c.copies.emplace(key, Kept{made, c.frame, pixels});
+  c.pixels += pixels;
   return made;
 }
 
@@ -98,25 +153,24 @@ SDL_Texture* Make(SDL_Renderer* r, const Texture2D& texture, bool silhouette, co
 SDL_Texture* ReadyCopy(SDL_Renderer* r, const Texture2D& texture, bool silhouette, const RectQuad& q,
                         const SDL_Rect& covered) {
   if (!r || covered.w <= 0 || covered.h <= 0) return nullptr;
-  Cache& c = Current();
   const float ox = float(covered.x), oy = float(covered.y);
-  const uint32_t color = uint32_t(q.color.r) | uint32_t(q.color.g) << 8 | uint32_t(q.color.b) << 16 |
-                         uint32_t(q.color.a) << 24;
-  Key key{texture.HandleStamp(silhouette), covered.w, covered.h, color, q.x0 - ox, q.y0 - oy, q.x1 - ox, q.y1 - oy,
-          q.u0, q.v0, q.u1, q.v1};
-  if (auto it = c.copies.find(key); it != c.copies.end()) {
-    it->second.lastFrame = c.frame;
-    return it->second.texture;
-  }
-  // At most one target's worth each, and a few targets' worth in all.
-  const int64_t screen = int64_t(RenderDevice::Width()) * RenderDevice::Height();
-  const int64_t pixels = int64_t(covered.w) * covered.h;
-  if (pixels > screen || c.pixels + pixels > 6 * screen) return nullptr;
-  SDL_Texture* made = Make(r, texture, silhouette, q, covered);
-  if (!made) return nullptr;
-  c.copies.emplace(key, Kept{made, c.frame, pixels});
-  c.pixels += pixels;
-  return made;
+  Key key{texture.HandleStamp(silhouette), covered.w, covered.h, Packed(q.color), q.x0 - ox, q.y0 - oy, q.x1 - ox,
+          q.y1 - oy, q.u0, q.v0, q.u1, q.v1};
+  return Keep(key, int64_t(covered.w) * covered.h, [&] { return Make(r, texture, silhouette, q, covered); });
+}
+
+SDL_Texture* TurnedCopy(SDL_Renderer* r, const Texture2D& texture, bool silhouette, const SnappedTurn& turn) {
+  const TurnedRaster raster(turn.quad);
+  const SDL_Rect bounds = raster.Bounds();
+  if (!r || bounds.w <= 0 || bounds.h <= 0) return nullptr;
+  const TurnedQuad& q = turn.quad;
+  Key key{texture.HandleStamp(silhouette), bounds.w, bounds.h, Packed(q.color), 0, 0, 0, 0, q.u0, q.v0, q.u1, q.v1};
+  // The same copy wherever whole pixels move it: the centre's grid point within its pixel.
+  std::copy(std::begin(turn.grid), std::end(turn.grid), std::begin(key.turn));
+  key.turn[0] -= bounds.x * kTurnCentreSteps;
+  key.turn[1] -= bounds.y * kTurnCentreSteps;
+  key.turned = true;
+  return Keep(key, int64_t(bounds.w) * bounds.h, [&] { return MakeTurned(r, texture, silhouette, q, raster, bounds); });
 }
 
 void AgeReadyCopies() {

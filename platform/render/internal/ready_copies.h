@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "platform/render/internal/rect_quad.h"
+#include "platform/render/internal/turned_quad.h"
 #include "platform/render/texture_2d.h"
 
 namespace engine::internal {
@@ -14,6 +15,10 @@ namespace engine::internal {
 // Made on first use and kept while drawn; nullptr when too large to keep (draw it directly).
 SDL_Texture* ReadyCopy(SDL_Renderer* r, const Texture2D& texture, bool silhouette, const RectQuad& q,
                         const SDL_Rect& covered);
+// The pixels of TurnedRaster(turn.quad).Bounds() as the turned quad shows texture (or its silhouette) times its
+// colour, transparent outside it, each the texel under the pixel's centre. Kept like the upright copies,
+// one for every grid point of SnapTurn whatever whole pixel the quad lands on; nullptr when too large.
+SDL_Texture* TurnedCopy(SDL_Renderer* r, const Texture2D& texture, bool silhouette, const SnappedTurn& turn);
 // Ends a frame: frees the copies no frame has drawn for a while.
 void AgeReadyCopies();
 // Number of copies kept for the current renderer.

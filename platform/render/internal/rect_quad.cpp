@@ -98,6 +98,53 @@ std::optional<RectQuad> AsRectQuad(const SDL_Vertex* vertices, const int* t) {
   return q;
 }
 
+std::optional<RectQuad> AsTiledRect(const SDL_Vertex* vertices, const int* indices, int count, int textureWidth,
+                                    int textureHeight) {
+  if (count < 6 || count % 3 != 0) return std::nullopt;
+  const SDL_Vertex& first = vertices[indices[0]];
+  RectQuad q{first.position.x, first.position.y, first.position.x, first.position.y};
+  q.color = first.color;
+  for (int i = 0; i < count; ++i) {
+    const SDL_Vertex& v = vertices[indices[i]];
+    if (!SameColor(v.color, q.color)) return std::nullopt;
+    q.x0 = std::min(q.x0, v.position.x);
+    q.y0 = std::min(q.y0, v.position.y);
+    q.x1 = std::max(q.x1, v.position.x);
+    q.y1 = std::max(q.y1, v.position.y);
+  }
+  const double width = q.x1 - q.x0, height = q.y1 - q.y0;
+  if (width <= kSlack || height <= kSlack) return std::nullopt;
+  double area = 0;
+  for (int i = 0; i < count; i += 3) {
+    const SDL_FPoint &a = vertices[indices[i]].position, &b = vertices[indices[i + 1]].position,
+                     &c = vertices[indices[i + 2]].position;
+    area += std::abs(double(b.x - a.x) * (c.y - a.y) - double(b.y - a.y) * (c.x - a.x)) / 2;
+  }
+  if (std::abs(area - width * height) > 1e-4 * width * height) return std::nullopt;
+  // u from x alone and v from y alone, one straight line each, through the vertices at the bounds' edges.
+  const SDL_Vertex *left = nullptr, *right = nullptr, *top = nullptr, *bottom = nullptr;
+  for (int i = 0; i < count; ++i) {
+    const SDL_Vertex& v = vertices[indices[i]];
+    if (v.position.x == q.x0) left = &v;
+    if (v.position.x == q.x1) right = &v;
+    if (v.position.y == q.y0) top = &v;
+    if (v.position.y == q.y1) bottom = &v;
+  }
+  q.u0 = left->tex_coord.x, q.u1 = right->tex_coord.x, q.v0 = top->tex_coord.y, q.v1 = bottom->tex_coord.y;
+  constexpr float kTexSlack = 1e-4f;
+  for (int i = 0; i < count; ++i) {
+    const SDL_Vertex& v = vertices[indices[i]];
+    float u = q.u0 + (v.position.x - q.x0) / float(width) * (q.u1 - q.u0);
+    float t = q.v0 + (v.position.y - q.y0) / float(height) * (q.v1 - q.v0);
+    if (std::abs(u - v.tex_coord.x) > kTexSlack || std::abs(t - v.tex_coord.y) > kTexSlack) return std::nullopt;
+    auto onTexel = [](float c, int size) {
+      return size <= 0 || std::abs(c * float(size) - std::round(c * float(size))) < 1e-3f;
+    };
+    if (!onTexel(v.tex_coord.x, textureWidth) || !onTexel(v.tex_coord.y, textureHeight)) return std::nullopt;
+  }
+  return q;
+}
+
 RectQuad SnapToPixels(const RectQuad& q, int width, int height) {
   auto whole = [](float v) { return float(static_cast<int>(v)); };
   auto texel = [](float t, int size) { return size > 0 ? float(static_cast<int>(t * float(size))) / float(size) : t; };

@@ -20,6 +20,13 @@ struct RectQuad {
 // may be off by less than half a pixel (a sprite turned that little covers the same pixels).
 std::optional<RectQuad> AsRectQuad(const SDL_Vertex* vertices, const int* t);
 
+// The upright rectangle a run of count / 3 triangles tiles, when they are in one colour, cover their
+// bounds exactly (their areas add up to it) and map texture coordinates along its axes: a sprite's mesh
+// cut into more than two triangles. SDL maps each triangle from its corners' whole texels, so for a
+// textureWidth × textureHeight texture (0 × 0: none) every vertex must sit on a whole texel for one copy to match.
+std::optional<RectQuad> AsTiledRect(const SDL_Vertex* vertices, const int* indices, int count, int textureWidth,
+                                    int textureHeight);
+
 // The quad on the grid SDL's software renderer puts triangles on: corners truncated to whole pixels and
 // texture coordinates to whole texels of a width × height texture (0 × 0: none), so copies land on
 // exactly the pixels its triangles did.

@@ -84,3 +84,48 @@ TEST(RectQuad, CoversThePixelsWhoseCentresAreInside) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sprite's mesh over the 10 × 20 rectangle at (2, 3): its corners, then two points on its left and
+// right sides joined by a sloped cut, as meshes fitted to an image split it.
+std::vector<SDL_Vertex> CutRect() {
+  auto v = Rect();
+  v.insert(v.end(), {V(2, 15, 0, 0.6f), V(12, 9, 1, 0.3f)});
+  return v;
+}
+
+TEST(RectQuad, RecognisesRunsOfTrianglesThatTileAnUprightRectangle) {
+  auto warped = CutRect();  // the texture bent along the cut
+  warped[5].tex_coord.y = 0.5f;
+  auto missingCorner = CutRect();
+  auto tinted = CutRect();
+  tinted[4].color.g = 0;
+  struct RunCase {
+    const char* what;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    bool isRect;
+    int texels = 0;  // the texture's size
+  };
+  const RunCase cases[] = {
+      {"four triangles either side of a sloped cut", CutRect(), {0, 1, 5, 0, 5, 4, 4, 5, 2, 4, 2, 3}, true},
+      {"the cut on whole texels", CutRect(), {0, 1, 5, 0, 5, 4, 4, 5, 2, 4, 2, 3}, true, 10},
+      {"the cut between texels", CutRect(), {0, 1, 5, 0, 5, 4, 4, 5, 2, 4, 2, 3}, false, 4},
+      {"the two halves of the rectangle", Rect(), {0, 1, 2, 0, 2, 3}, true},
+      {"a corner cut off", missingCorner, {0, 1, 5, 0, 5, 4, 4, 5, 2}, false},
+      {"texture coordinates bent along the cut", warped, {0, 1, 5, 0, 5, 4, 4, 5, 2, 4, 2, 3}, false},
+      {"one vertex in another colour", tinted, {0, 1, 5, 0, 5, 4, 4, 5, 2, 4, 2, 3}, false},
+      {"a single triangle", Rect(), {0, 1, 2}, false},
+  };
+  for (const RunCase& c : cases) {
+    auto q = engine::internal::AsTiledRect(c.vertices.data(), c.indices.data(), int(c.indices.size()), c.texels, c.texels);
+    EXPECT_EQ(q.has_value(), c.isRect) << c.what;
+    if (q && c.isRect) {
+      EXPECT_TRUE(q->x0 == 2 && q->x1 == 12 && q->y0 == 3 && q->y1 == 23 && q->u0 == 0 && q->v1 == 1)
+          << c.what;
+    }
+  }
+}
+
+}  // namespace
