@@ -73,8 +73,12 @@ void Sprites() {
     void (*apply)(Material&);
   };
   const Look looks[] = {
-      {"Tinted", [](Material& m) { m.SetColor("_Color", {0.5f, 1, 0.5f, 1}); }},
-      {"Burning", [](Material& m) {
+      {"Tinted",
+       [](Material& m) {
+         m.SetColor("_Color", {0.5f, 1, 0.5f, 1});
+       }},
+      {"Burning",
+       [](Material& m) {
          m.SetColor("_PoisonColor", {3.8867922f, 1.5236402f, 0, 0});
          m.SetFloat("_PoisonFade", 1);
        }},
@@ -88,8 +92,8 @@ void Sprites() {
   // A mask: the ball shows only inside it, the crate only outside.
   auto* mask = new GameObject("Mask");
   mask->transform()->SetPosition({-5.4f, -3.2f});
-  mask->AddComponent<SpriteMask>()->sprite = Sprite::Create(Texture2D::Solid(8, 8, {255, 255, 255, 255}), {0, 0, 8, 8},
-                                                            {0.5f, 0.5f}, 8);
+  mask->AddComponent<SpriteMask>()->sprite =
+      Sprite::Create(Texture2D::Solid(8, 8, {255, 255, 255, 255}), {0, 0, 8, 8}, {0.5f, 0.5f}, 8);
   AddSprite("Masked Ball", DiscSprite({250, 210, 60, 255}), {-5.9f, -3.2f}, 1)->maskInteraction =
       SpriteMaskInteraction::VisibleInsideMask;
   AddSprite("Cut Crate", CrateSprite({150, 110, 200, 255}), {-4.9f, -3.2f}, 1)->maskInteraction =

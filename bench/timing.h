@@ -35,8 +35,7 @@ inline double Median(std::vector<double> samples) {
 
 // Runs two sides of a comparison in alternating blocks of `block` calls until `count` calls of each
 // have run, so a change in the machine's load falls on both; returns each side's total microseconds.
-template <class A, class B>
-std::pair<double, double> AlternatingBlocks(int count, int block, A&& sideA, B&& sideB) {
+template <class A, class B> std::pair<double, double> AlternatingBlocks(int count, int block, A&& sideA, B&& sideB) {
   double aUs = 0, bUs = 0;
   for (int done = 0; done < count; done += block) {
     auto t0 = Clock::now();

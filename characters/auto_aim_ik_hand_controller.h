@@ -35,8 +35,7 @@ class AutoAimIKHandControllerRightHand : public Behaviour {
   void LateUpdate() override;
   void OnDisable() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("handIkTarget", handIkTarget);
     v("handTargetRadius", handTargetRadius);
     v("player", player);
@@ -57,8 +56,7 @@ class CopyIKRotation : public Behaviour {
 
   void LateUpdate() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("player", player);
     v("balanceHip", balanceHip);
     v("bone", bone);
@@ -90,8 +88,7 @@ class AutoAimIKHandController : public Behaviour {
   void Update() override;
   void OnDisable() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("handIkTarget", handIkTarget);
     v("rightHand", rightHand);
     v("handTargetRadius", handTargetRadius);

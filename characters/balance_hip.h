@@ -47,8 +47,8 @@ class BalanceHip : public Behaviour {
   Ref<GameObject> hipPivot;
 
   // ---- Blood ----
-  Ref<GameObject> blood;      // pooled splash template
-  Ref<GameObject> bloodLong;  // copied by the toilet creature
+  Ref<GameObject> blood;       // pooled splash template
+  Ref<GameObject> bloodLong;   // copied by the toilet creature
   Ref<GameObject> bloodBleed;  // bleeding template (created, not pooled)
   std::vector<Ref<GameObject>> bloodPoints;
   bool isReverse = false;
@@ -126,8 +126,7 @@ class BalanceHip : public Behaviour {
   // Flame particles set the surface on fire.
   void OnParticleCollision(GameObject* other) override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("restingAngle", restingAngle);
     v("restingAngleTemp", restingAngleTemp);
     v("force", force);

@@ -42,8 +42,7 @@ void BalanceHip::OnTriggerEnter2D(Collider2D* other) {
   game::HipCollider* surface = hipCollider.Get();
   if (!surface) return;
   const GameObject* own = surface->_colliders ? surface->_colliders->gameObject() : nullptr;
-  if (other->gameObject()->tag == "Laser" && own && (own->tag == "Wood" || own->tag == "Metal"))
-    surface->Ignite(false);
+  if (other->gameObject()->tag == "Laser" && own && (own->tag == "Wood" || own->tag == "Metal")) surface->Ignite(false);
   if (other->gameObject()->tag == "UltraSound") surface->Glitch();
 }
 
@@ -61,8 +60,7 @@ void BalanceHip::LaserBleed(GameObject* laser) {
   Collider2D* skin = surface ? surface->_colliders.Get() : nullptr;
   Vec3 from = laser->transform()->position();
   Vec2 at = skin ? skin->ClosestPoint({from.x, from.y}) : Vec2{from.x, from.y};
-  GameObject* bleed =
-      SpawnBlood::InstantiateBlood(bloodBleed.Get(), {at.x, at.y, 0}, 0, nullptr, instantiatedBleed);
+  GameObject* bleed = SpawnBlood::InstantiateBlood(bloodBleed.Get(), {at.x, at.y, 0}, 0, nullptr, instantiatedBleed);
   if (bleed) {
     float s = Mathf::Clamp(kLaserDamage / BulletDamageDivisor(), 2.f, 11.f);
     bleed->transform()->SetLocalScale({2, s, s});

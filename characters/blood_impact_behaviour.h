@@ -16,8 +16,7 @@ class BloodImpactBehaviour : public Behaviour {
   // Start colour of every system to adjust: the colour with alpha 0.4.
   void SetColor(Color colour);
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("MainSystem", MainSystem);
     v("Debris", Debris);
     v("Debris2", Debris2);

@@ -10,8 +10,7 @@ class CommonColliderTap : public Behaviour {
  public:
   void OnMouseDown() override;
 
-  template <class V>
-  void Visit(V&) {}
+  template <class V> void Visit(V&) {}
 };
 
 }  // namespace game

@@ -22,8 +22,7 @@ class FootOnGround : public Behaviour {
   void OnTriggerStay2D(Collider2D* other) override;
   void OnTriggerExit2D(Collider2D* other) override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("player", player);
     v("otherFoot", otherFoot);
   }

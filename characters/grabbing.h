@@ -46,8 +46,7 @@ class Grabbing : public Behaviour {
 
   void Start() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("hand", hand);
     v("handLeft", handLeft);
     v("handJoint", handJoint);

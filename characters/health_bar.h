@@ -30,8 +30,7 @@ class HealthBar : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("spriteRenderer", spriteRenderer);
     v("maxSliderValue", maxSliderValue);
   }

@@ -43,8 +43,8 @@ void SetActiveIf(const Ref<GameObject>& g, bool on) {
 
 void ApplyClothesLook(Player* character, float fade, float dissolve) {
   if (!character) return;
-  for (auto* slot : {&character->actualShirt, &character->actualVest, &character->actualHelmet,
-                     &character->actualShoes, &character->actualPants}) {
+  for (auto* slot : {&character->actualShirt, &character->actualVest, &character->actualHelmet, &character->actualShoes,
+                     &character->actualPants}) {
     for (const Ref<GameObject>& cloth : *slot) {
       if (!cloth) continue;
       auto* r = cloth->GetComponent<SpriteRenderer>();

@@ -91,8 +91,7 @@ class HipCollider : public Behaviour {
   // still comes off the body through here.
   void OnJointBreak2D(Joint2D* joint) override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("isFireProof", isFireProof);
     v("isAcidProof", isAcidProof);
     v("acidResistance", acidResistance);

@@ -14,10 +14,7 @@ class LongBlood : public Behaviour {
   // Plays the system once, shrinking its start lifetime to the time left (nothing while it runs).
   void PlayAnim();
 
-  template <class V>
-  void Visit(V& v) {
-    v("particleSystem", particleSystem);
-  }
+  template <class V> void Visit(V& v) { v("particleSystem", particleSystem); }
 
  private:
   Routine Emit();

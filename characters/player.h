@@ -250,8 +250,7 @@ class Player : public Behaviour {
   void ShowHealth(float current, float max, Color color);
 
  public:
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("team", team);
     v("resistanceType", resistanceType);
     v("InVehicle", InVehicle);
@@ -369,10 +368,7 @@ class Player : public Behaviour {
   void DeactivatePistolIk();
   void ResetIkPosition();
   // The held item as T, or nullptr.
-  template <class T>
-  T* Held() const {
-    return actualWeapon ? actualWeapon->GetComponent<T>() : nullptr;
-  }
+  template <class T> T* Held() const { return actualWeapon ? actualWeapon->GetComponent<T>() : nullptr; }
 
   // Toggles auto-attack: the routine looks for the nearest enemy in AutoAttackRange and uses the held
   // item on it; the arms aim while a target is set.

@@ -36,13 +36,9 @@ bool InGroup(const VehiclePart* member, const VehiclePart* of) {
 }
 }  // namespace
 
-bool Player::IsMyTeam(const Player* target) const {
-  return target && team != Team::None && target->team == team;
-}
+bool Player::IsMyTeam(const Player* target) const { return target && team != Team::None && target->team == team; }
 
-bool Player::IsEnemy(const Player* candidate) const {
-  return candidate && candidate->isAlive && !IsMyTeam(candidate);
-}
+bool Player::IsEnemy(const Player* candidate) const { return candidate && candidate->isAlive && !IsMyTeam(candidate); }
 
 float Player::DistanceTo(const Player* other) const {
   Vec3 d = other->transform()->position() - transform()->position();
@@ -213,8 +209,7 @@ void Player::DropGranade() {
 
 namespace {
 // Steps the right upper arm's pose offset by step while keepGoing holds, with the swing's pause.
-template <class Cond>
-Routine Swing(Ref<BalanceHip> arm, float step, Cond keepGoing) {
+template <class Cond> Routine Swing(Ref<BalanceHip> arm, float step, Cond keepGoing) {
   float wait = std::abs(step) <= 5 ? kSmallSwingWait : kLargeSwingWait;
   while (arm && keepGoing(arm->restingAngleTemp)) {
     arm->restingAngleTemp += step;

@@ -179,7 +179,8 @@ std::vector<Ref<Collider2D>> Player::GetColliderdsToIgnore() {
   if (Time::time - lastFrameGetColliders < kCollidersRefreshSeconds) return colliders;
   lastFrameGetColliders = Time::time;
   colliders.clear();
-  if (SaveStore::Load(SettingsKeys::CanHoortMe) == 1.f) AddActiveColliders(InVehicle ? InVehicle.Get() : gameObject(), colliders);
+  if (SaveStore::Load(SettingsKeys::CanHoortMe) == 1.f)
+    AddActiveColliders(InVehicle ? InVehicle.Get() : gameObject(), colliders);
   if (TeamColliders)
     for (const Ref<Collider2D>& c : TeamColliders(team)) colliders.push_back(c);
   return colliders;

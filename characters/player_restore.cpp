@@ -67,10 +67,8 @@ Routine Player::StartUp() {
   Team saved = CheckedTeam(team);
   team = Team::None;
   if (saved != Team::None) {
-    if (SetTeamAction)
-      SetTeamAction(saved, gameObject());
-    else if (auto* item = GetComponent<TeamBadge>())
-      item->OnSetTeam(saved);
+    if (SetTeamAction) SetTeamAction(saved, gameObject());
+    else if (auto* item = GetComponent<TeamBadge>()) item->OnSetTeam(saved);
   }
   if (team == Team::None) team = saved;
   IgnoreCollision();
@@ -114,7 +112,8 @@ void Player::SitInVehicle() {
   Log::Debug("sit");
   if (!hand) return;
   Vec3 at = hand->transform()->position();
-  for (Collider2D* found : Physics2D::OverlapCircleAll({at.x, at.y}, kSeatSearchRadius, LayerMask::GetMask({"Vehicle"}))) {
+  for (Collider2D* found :
+       Physics2D::OverlapCircleAll({at.x, at.y}, kSeatSearchRadius, LayerMask::GetMask({"Vehicle"}))) {
     Rigidbody2D* body = found ? found->attachedRigidbody() : nullptr;
     if (!body) continue;
     if (auto* vehicle = body->GetComponent<Vehicle>(); vehicle && vehicle->CanSit()) {

@@ -10,7 +10,9 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(WaterDetection);
 
 namespace {
-bool IsWater(const Collider2D* c) { return c && c->isTrigger() && c->gameObject()->layer == LayerMask::NameToLayer("Water"); }
+bool IsWater(const Collider2D* c) {
+  return c && c->isTrigger() && c->gameObject()->layer == LayerMask::NameToLayer("Water");
+}
 }  // namespace
 
 void WaterDetection::OnTriggerEnter2D(Collider2D* other) {

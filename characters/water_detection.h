@@ -17,8 +17,7 @@ class WaterDetection : public Behaviour {
   void OnTriggerEnter2D(Collider2D* other) override;
   void OnTriggerExit2D(Collider2D* other) override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("targetJoint", targetJoint);
     v("player", player);
   }

@@ -17,10 +17,7 @@ class ActionBarFit : public Behaviour {
 
   void LateUpdate() override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("rows", rows);
-  }
+  template <class V> void Visit(V& v) { v("rows", rows); }
 };
 
 }  // namespace game

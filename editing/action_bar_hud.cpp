@@ -147,7 +147,8 @@ void BuildTeamChooser(B* bar, RectTransform* stack) {
   auto team = [&](const char* name, const char* badge) {
     RectTransform* r = W::Rect(row, name, {0, 1}, {0, 1}, {0.5f, 0.5f}, {}, {kCell, kCell});
     W::Picture(r, "Sprites/HUD/Round");
-    RectTransform* image = W::Rect(r, "Badge", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {kCell * 0.7f, kCell * 0.7f});
+    RectTransform* image =
+        W::Rect(r, "Badge", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {kCell * 0.7f, kCell * 0.7f});
     W::Picture(image, kIcons + badge)->raycastTarget = false;
     return r->gameObject()->AddComponent<Button>();
   };
@@ -263,8 +264,8 @@ void BuildCloseButton(B* bar) {
 
 // The tutorial's arrow towards the bar, hidden until the tutorial shows it.
 void BuildTutorialArrow(B* bar, Canvas* canvas) {
-  RectTransform* r = W::Rect(canvas, "ArrowBottomLeftPanel", {0, 0}, {0, 0}, {0.5f, 0.5f}, {kBarX + kPanelWidth + 70, 160},
-                             {96, 96});
+  RectTransform* r =
+      W::Rect(canvas, "ArrowBottomLeftPanel", {0, 0}, {0, 0}, {0.5f, 0.5f}, {kBarX + kPanelWidth + 70, 160}, {96, 96});
   W::Picture(r, kIcons + "CloseArrow", HudStyle::accent)->raycastTarget = false;
   r->gameObject()->SetActive(false);
   bar->arrowBottomLeftPanel = r->gameObject();

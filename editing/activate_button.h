@@ -21,10 +21,7 @@ class ActivateButton : public Behaviour {
   // scene has no character).
   std::vector<Collider2D*> ActivateWeapon();
 
-  template <class V>
-  void Visit(V& v) {
-    v("actualCharacter", actualCharacter);
-  }
+  template <class V> void Visit(V& v) { v("actualCharacter", actualCharacter); }
 };
 
 }  // namespace game

@@ -27,8 +27,7 @@ class AutoAttackRange : public Behaviour {
   void Start() override;
   void LateUpdate() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("infoImage", infoImage);
     v("radiusMultiplier", radiusMultiplier);
     v("scale", scale);

@@ -38,8 +38,7 @@ using B = BottomLeftPanel;
 // The object that showing or hiding a button, group or panel switches (nullptr when unset). Built
 // implicitly so that lists of fields read bare.
 struct Switch {
-  template <class T>
-  Switch(const Ref<T>& r) {
+  template <class T> Switch(const Ref<T>& r) {
     if constexpr (std::is_same_v<T, GameObject>) {
       object = r.Get();
     } else {
@@ -78,16 +77,16 @@ struct TagSet {
 const std::vector<TagSet>& TagSets() {
   static const std::vector<TagSet> sets = {
       {{"Character"},
-       {&B::pickButton, &B::autoAttackButton, &B::lockButton, &B::changeGravityButton, &B::flipButton,
-        &B::resizeButton, &B::walkButton, &B::sitButton, &B::standButton, &B::animationTitle, &B::setTeamButton,
+       {&B::pickButton, &B::autoAttackButton, &B::lockButton, &B::changeGravityButton, &B::flipButton, &B::resizeButton,
+        &B::walkButton, &B::sitButton, &B::standButton, &B::animationTitle, &B::setTeamButton,
         &B::characterGamepadButton},
        {&B::activeButton, &B::dropButton, &B::autoAimButton, &B::isDeadGroup, &B::dragInButton, &B::dragOutButton,
         &B::addLegthButton, &B::removeLegthButton},
        true},
       {{"Toilet"},
-       {&B::autoAttackButton, &B::lockButton, &B::changeGravityButton, &B::flipButton, &B::resizeButton,
-        &B::walkButton, &B::animationTitle, &B::setTeamButton, &B::characterGamepadButton, &B::dragInButton,
-        &B::dragOutButton, &B::addLegthButton, &B::removeLegthButton},
+       {&B::autoAttackButton, &B::lockButton, &B::changeGravityButton, &B::flipButton, &B::resizeButton, &B::walkButton,
+        &B::animationTitle, &B::setTeamButton, &B::characterGamepadButton, &B::dragInButton, &B::dragOutButton,
+        &B::addLegthButton, &B::removeLegthButton},
        {&B::activeButton, &B::pickButton, &B::dropButton, &B::autoAimButton, &B::sitButton, &B::standButton,
         &B::isDeadGroup},
        true},
@@ -97,8 +96,8 @@ const std::vector<TagSet>& TagSets() {
         &B::sitButton, &B::animationTitle, &B::dragInButton, &B::dragOutButton, &B::addLegthButton,
         &B::removeLegthButton}},
       {{"GunWeapon"},
-       {&B::activeButton, &B::autoAimButton, &B::lockButton, &B::changeGravityButton, &B::flipButton,
-        &B::resizeButton, &B::buildGamepadButton},
+       {&B::activeButton, &B::autoAimButton, &B::lockButton, &B::changeGravityButton, &B::flipButton, &B::resizeButton,
+        &B::buildGamepadButton},
        {&B::pickButton, &B::dropButton, &B::autoAttackButton, &B::walkButton, &B::standButton, &B::sitButton,
         &B::animationTitle, &B::dragInButton, &B::dragOutButton, &B::addLegthButton, &B::removeLegthButton}},
       {{"MeleeWeapon", "Injection", "Explosive", "PartVehicle"},
@@ -110,8 +109,8 @@ const std::vector<TagSet>& TagSets() {
       {{"Build"},
        {&B::lockButton, &B::changeGravityButton, &B::flipButton, &B::resizeButton, &B::buildGamepadButton},
        {&B::activeButton, &B::pickButton, &B::dropButton, &B::autoAttackButton, &B::autoAimButton, &B::walkButton,
-        &B::standButton, &B::sitButton, &B::animationTitle, &B::dragInButton, &B::dragOutButton,
-        &B::addLegthButton, &B::removeLegthButton}},
+        &B::standButton, &B::sitButton, &B::animationTitle, &B::dragInButton, &B::dragOutButton, &B::addLegthButton,
+        &B::removeLegthButton}},
   };
   return sets;
 }
@@ -160,9 +159,9 @@ void BottomLeftPanel::ChangeButtons(GameObject* selectedObject) {
     DisableAutoAttack();
     CloseTeamPanel();
     DisableMotorGroup();
-    SetShown({isDeadGroup, ungroupButton, activeButton, autoAttackButton, lockButton, changeGravityButton,
-              flipButton, resizeButton, walkButton, standButton, sitButton, animationTitle, pickButton, dropButton,
-              moveLeftButton, moveRightButton, duplicateButton, setTeamButton},
+    SetShown({isDeadGroup, ungroupButton, activeButton, autoAttackButton, lockButton, changeGravityButton, flipButton,
+              resizeButton, walkButton, standButton, sitButton, animationTitle, pickButton, dropButton, moveLeftButton,
+              moveRightButton, duplicateButton, setTeamButton},
              false);
     CloseGamepad();
     SetShown({gameObject(), leftPanel}, true);
@@ -316,7 +315,8 @@ void BottomLeftPanel::RefineVehiclePart(VehiclePart* part) {
     }
     SetShown({vehiclesGamepadButton, demountAllButton}, false);
     if (part->GetComponent<Knife>()) SetShown({motorHP, vehiclesGamepadButton, demountAllButton, activeButton}, false);
-    if (part->CheckHaveSeat()) SetShown({demountAllButton, sitInVehicleButton, exitVehicleButton, autoAimButton}, false);
+    if (part->CheckHaveSeat())
+      SetShown({demountAllButton, sitInVehicleButton, exitVehicleButton, autoAimButton}, false);
     if (hasGun) SetShown({activeButton, autoAimButton}, true);
     ApplyMotorRule(part);
     DisableScaler();
@@ -329,8 +329,8 @@ void BottomLeftPanel::RefineVehiclePart(VehiclePart* part) {
   SetShown(changeGravityButton, true);
   SetShown(ungroupButton, false);
   SetShown({flipButton, resizeButton}, true);
-  SetShown({buildGamepadButton, characterGamepadButton, setTeamButton, addLegthButton, removeLegthButton,
-            dragInButton, dragOutButton},
+  SetShown({buildGamepadButton, characterGamepadButton, setTeamButton, addLegthButton, removeLegthButton, dragInButton,
+            dragOutButton},
            false);
   SetShown(duplicateButton, true);
   DisableGravity();
@@ -404,10 +404,10 @@ void BottomLeftPanel::DisableAllButtons() {
 // --- Highlights ---
 
 void BottomLeftPanel::ResetButtons() {
-  for (Button* b : {activeButton.Get(), autoAttackButton.Get(), autoAimButton.Get(), lockButton.Get(),
-                    changeGravityButton.Get(), flipButton.Get(), resizeButton.Get(), walkButton.Get(),
-                    standButton.Get(), sitButton.Get(), setTeamButton.Get(), sitInVehicleButton.Get(),
-                    exitVehicleButton.Get(), motorHP.Get()})
+  for (Button* b :
+       {activeButton.Get(), autoAttackButton.Get(), autoAimButton.Get(), lockButton.Get(), changeGravityButton.Get(),
+        flipButton.Get(), resizeButton.Get(), walkButton.Get(), standButton.Get(), sitButton.Get(), setTeamButton.Get(),
+        sitInVehicleButton.Get(), exitVehicleButton.Get(), motorHP.Get()})
     ResetButtonHighlight(b);
   SetLockIndicators(*this, false);
 }
@@ -583,12 +583,14 @@ void BottomLeftPanel::BindButtons() {
   // A button may outlive the bar: each binding checks that the bar still exists.
   Ref<BottomLeftPanel> self = this;
   for (const Binding& b : kBindings) {
-    if (Button* button = (this->*b.button).Get()) button->onClick.Add([self, command = b.command] {
+    if (Button* button = (this->*b.button).Get())
+      button->onClick.Add([self, command = b.command] {
         if (self) (self.Get()->*command)();
       });
   }
   auto bind = [&self](const Ref<Button>& button, auto command) {
-    if (Button* b = button.Get()) b->onClick.Add([self, command] {
+    if (Button* b = button.Get())
+      b->onClick.Add([self, command] {
         if (self) command(*self);
       });
   };
@@ -617,8 +619,7 @@ void BottomLeftPanel::OnDestroy() {
   VehiclePart::OnEngineRunning.Remove(this, &BottomLeftPanel::UpdateUI);
   if (UIManager* ui = uiManager_.Get()) ui->OnButtonClicked.Remove(this, &BottomLeftPanel::OnAnyButtonPressed);
   BuildMode::OnBuildModeChanged.Remove(this, &BottomLeftPanel::OnBuildModeChanged);
-  if (Player* character = watchedPlayer_.Get())
-    character->OnPlayerDied.Remove(this, &BottomLeftPanel::OnPlayerDied);
+  if (Player* character = watchedPlayer_.Get()) character->OnPlayerDied.Remove(this, &BottomLeftPanel::OnPlayerDied);
 }
 
 }  // namespace game

@@ -224,8 +224,7 @@ class BottomLeftPanel : public ActionBarPanel {
   void Start() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("activeButton", activeButton);
     v("pickButton", pickButton);
     v("dropButton", dropButton);
@@ -326,8 +325,8 @@ class BottomLeftPanel : public ActionBarPanel {
 
   // The bar whose SetTeam the static SetTeamAction calls.
   static inline const BottomLeftPanel* teamActionOwner_ = nullptr;
-  static inline const bool staticsReset_ = ResetOnEngineReset(OnSetTeam, UpdateUIEvent, UpdateMyUIEvent,
-      teamActionOwner_);
+  static inline const bool staticsReset_ =
+      ResetOnEngineReset(OnSetTeam, UpdateUIEvent, UpdateMyUIEvent, teamActionOwner_);
   // The character whose OnPlayerDied this bar joined.
   Ref<Player> watchedPlayer_;
   // The registry whose selection event this bar joined.

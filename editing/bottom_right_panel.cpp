@@ -62,10 +62,8 @@ void BottomRightPanel::CloseEditMode() {
 void BottomRightPanel::ToggleEditMode() {
   BottomLeftPanel* bar = bottomLeftPanel.Get();
   if (!bar) return;
-  if (bar->isEditMode)
-    CloseEditMode();
-  else
-    OpenEditMode();
+  if (bar->isEditMode) CloseEditMode();
+  else OpenEditMode();
   ShowEditMode();
 }
 
@@ -86,10 +84,8 @@ void BottomRightPanel::SlideTo(float x, bool eased) {
   auto* rect = GetComponent<RectTransform>();
   if (!rect) return;
   auto tween = Tween::AnchorMoveX(rect, x, kSlideSeconds).SetUpdate(true);
-  if (eased)
-    tween.SetEase(animationCurve);
-  else
-    tween.SetEase(Ease::Linear);
+  if (eased) tween.SetEase(animationCurve);
+  else tween.SetEase(Ease::Linear);
 }
 
 void BottomRightPanel::TurnCloseButton(float degrees) {
@@ -115,10 +111,8 @@ void BottomRightPanel::ClosePanel() {
 }
 
 void BottomRightPanel::CloseOpenPanel() {
-  if (opened)
-    ClosePanel();
-  else
-    OpenPanel();
+  if (opened) ClosePanel();
+  else OpenPanel();
 }
 
 void BottomRightPanel::CheckChilds() {

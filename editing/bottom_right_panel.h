@@ -36,8 +36,7 @@ class BottomRightPanel : public Behaviour {
     // Shown while the slot is empty.
     Ref<GameObject> placeholder;
 
-    template <class V>
-    void Visit(V& v) {
+    template <class V> void Visit(V& v) {
       v("ButtonId", ButtonId);
       v("Button", Button);
       v("placeholder", placeholder);
@@ -92,8 +91,7 @@ class BottomRightPanel : public Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("bottomLeftPanel", bottomLeftPanel);
     v("closeButton", closeButton);
     v("activeButton", activeButton);

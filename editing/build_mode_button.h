@@ -32,8 +32,7 @@ class BuildModeButton : public Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("deactivate", deactivate);
     v("bg", bg);
     v("activeSprite", activeSprite);

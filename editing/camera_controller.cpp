@@ -34,7 +34,8 @@ void CameraController::Update() {
     t->SetPosition(t->position() - Vec3{d.x * k, d.y * k, 0});
   }
   if (Camera* c = cam.Get())
-    c->orthographicSize = Mathf::Clamp(c->orthographicSize - Input::GetAxis("Mouse ScrollWheel") * zoomSpeed, minY, maxY);
+    c->orthographicSize =
+        Mathf::Clamp(c->orthographicSize - Input::GetAxis("Mouse ScrollWheel") * zoomSpeed, minY, maxY);
 }
 
 }  // namespace game

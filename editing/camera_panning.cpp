@@ -38,8 +38,7 @@ void CameraPanning::Start() {
   if (!minZooms.empty())
     minZoom_ = minZooms[MapSelection::CheckedIndex(size, static_cast<int>(minZooms.size()), MapSelection::kDefaultSize,
                                                    "MapSize")];
-  else
-    Log::Warning("CameraPanning: no zoom-out limits authored; keeping ", minZoom_);
+  else Log::Warning("CameraPanning: no zoom-out limits authored; keeping ", minZoom_);
 
   dragCustom = GetComponent<DragCustom>();
   startZpos = transform()->position().z;
@@ -48,10 +47,8 @@ void CameraPanning::Start() {
   eventSystem = EventSystem::current();
 
   MapContainer* maps = mapContainer ? mapContainer.Get() : MapContainer::Current();
-  if (maps)
-    bounds = maps->GetSceneBounds();
-  else
-    Log::Warning("CameraPanning: no map container; the view is held at the origin");
+  if (maps) bounds = maps->GetSceneBounds();
+  else Log::Warning("CameraPanning: no map container; the view is held at the origin");
   if (Camera* c = cam.Get()) {
     RecomputeLimits(c->orthographicSize);
     AdjustCameraBounds(Vec2(transform()->position()), c->orthographicSize);
@@ -113,10 +110,8 @@ void CameraPanning::Zoom() {
   float previous = Vec2::Distance(t0.position - t0.deltaPosition, t1.position - t1.deltaPosition);
   float current = Vec2::Distance(t0.position, t1.position);
   float size = c->orthographicSize - zoomSpeed * Time::unscaledDeltaTime * (current - previous);
-  if (size < maxZoom_)
-    size = maxZoom_;
-  else if (size > minZoom_)
-    size = minZoom_;
+  if (size < maxZoom_) size = maxZoom_;
+  else if (size > minZoom_) size = minZoom_;
   AdjustCameraBounds(Vec2(offset), size);
 }
 
@@ -211,9 +206,7 @@ void CameraPanning::SetDragEnabled(bool on) const {
   if (DragCustom* d = dragCustom.Get(); d && d->enabled() != on) d->SetEnabled(on);
 }
 
-void CameraPanning::DoShake() {
-  Tween::ShakePosition(transform(), 5, {3, 3}, 20, true).SetUpdate(true);
-}
+void CameraPanning::DoShake() { Tween::ShakePosition(transform(), 5, {3, 3}, 20, true).SetUpdate(true); }
 
 bool CameraPanning::CheckRaycast() {
   Camera* c = cam.Get();
@@ -222,8 +215,7 @@ bool CameraPanning::CheckRaycast() {
   Vec2 origin = Vec2(WorldPoint(Input::mousePosition()));
   // A ray along the camera's view meets the 2D world in one point.
   Collider2D* col = Physics2D::OverlapPoint(origin);
-  if (col && !col->CompareTag(tagToIgnore) && Input::GetMouseButton(0))
-    blocker_ = true;
+  if (col && !col->CompareTag(tagToIgnore) && Input::GetMouseButton(0)) blocker_ = true;
   return true;
 }
 
@@ -231,8 +223,7 @@ CameraPanning::DraggedDirection CameraPanning::GetDragDirection(Vec3 dragVector)
   DraggedDirection d;
   if (std::abs(dragVector.x) > std::abs(dragVector.y))
     d = dragVector.x > 0 ? DraggedDirection::Right : DraggedDirection::Left;
-  else
-    d = dragVector.y > 0 ? DraggedDirection::Up : DraggedDirection::Down;
+  else d = dragVector.y > 0 ? DraggedDirection::Up : DraggedDirection::Down;
   Log::Debug("Drag direction ", static_cast<int>(d));
   return d;
 }

@@ -73,8 +73,7 @@ class CameraPanning : public Behaviour {
   void Start() override;
   void Update() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("mapContainer", mapContainer);
     v("sceneObjectsContainer", sceneObjectsContainer);
     v("speed", speed);

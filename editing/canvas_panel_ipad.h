@@ -9,10 +9,7 @@ class CanvasPanelIpad : public Behaviour {
  public:
   float matchValue = 0.5f;
   void Awake() override;
-  template <class V>
-  void Visit(V& v) {
-    v("matchValue", matchValue);
-  }
+  template <class V> void Visit(V& v) { v("matchValue", matchValue); }
 };
 
 }  // namespace game

@@ -16,8 +16,7 @@ class ConfirmPanel : public Behaviour {
   void OnDisable() override;
   void Close();
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("deleteButton", deleteButton);
     v("closeButton", closeButton);
   }

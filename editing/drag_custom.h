@@ -78,8 +78,7 @@ class DragCustom : public Behaviour {
   void Start() override;
   void Update() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("distanceSlider", distanceSlider);
     v("selectedContainer", selectedContainer);
     v("sceneObjectsContainer", sceneObjectsContainer);

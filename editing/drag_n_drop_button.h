@@ -55,8 +55,7 @@ class DragNDropButton : public Behaviour,
   void OnEndDrag(PointerEventData& e) override;
   void OnPointerClick(PointerEventData& e) override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("objectPreview", objectPreview);
     v("selectedImage", selectedImage);
     v("onBeginDragSound", onBeginDragSound);

@@ -46,9 +46,7 @@ std::string DragNDropObject::ResourcePath(std::string assetPath) {
   return assetPath;
 }
 
-std::string DragNDropObject::DisplayName() const {
-  return LocalizedString.value() + " " + additionalString;
-}
+std::string DragNDropObject::DisplayName() const { return LocalizedString.value() + " " + additionalString; }
 
 void DragNDropObject::Start() {
   prefabPath = ResourcePath(prefabPath);
@@ -91,8 +89,7 @@ float DragNDropObject::SpawnHeight(const GameObject* prefab, Vec3 p) const {
     if (!cam) return p.y;
     Vec2 pointer = Input::mousePosition();
     Vec3 world = cam->ScreenToWorldPoint({pointer.x, pointer.y, 0});
-    if (Physics2D::OverlapPoint({world.x, world.y}, LayerMask::GetMask({"DiggableGround"})))
-      return kGroundDropHeight;
+    if (Physics2D::OverlapPoint({world.x, world.y}, LayerMask::GetMask({"DiggableGround"}))) return kGroundDropHeight;
   }
   return p.y;
 }
@@ -143,7 +140,8 @@ GameObject* DragNDropObject::Activate() {
     registry->actualObject = created;
     PlayPlacementSound();
     created->transform()->SetPosition({p.x, y, p.z});
-    TutorialProgress* tutorial = interactiveTutorial ? interactiveTutorial.Get() : FindObjectOfType<TutorialProgress>(true);
+    TutorialProgress* tutorial =
+        interactiveTutorial ? interactiveTutorial.Get() : FindObjectOfType<TutorialProgress>(true);
     if (tutorial) {
       if (!tutorial->IsTutorialInProgress()) InterstitialAds::ShowInterstitialObjectPlacement();
       OnObjectSpawn.Invoke(created);

@@ -55,8 +55,7 @@ class DragNDropObject : public Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("prefabPath", prefabPath);
     v("LocalizedString", LocalizedString);
     v("additionalString", additionalString);

@@ -17,10 +17,7 @@ class DragObject : public Behaviour {
   void OnMouseDrag() override;
   void OnMouseUp() override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("offset", offset);
-  }
+  template <class V> void Visit(V& v) { v("offset", offset); }
 
  private:
   static bool PointerWorld(Vec2& out);

@@ -17,10 +17,7 @@ class ErrorPanel : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("errorPanel", errorPanel);
-  }
+  template <class V> void Visit(V& v) { v("errorPanel", errorPanel); }
 
  private:
   int logToken_ = -1;

@@ -13,8 +13,7 @@ namespace {
 
 using Resolver = std::function<void()> (*)(GameObject*);
 
-template <class C, void (C::*Action)()>
-std::function<void()> Call(GameObject* go) {
+template <class C, void (C::*Action)()> std::function<void()> Call(GameObject* go) {
   C* c = go->GetComponent<C>();
   if (!c) return {};
   Ref<C> target(c);
@@ -64,8 +63,7 @@ void EventBindings::Bind(SelectableItem& item) {
     Event<>* event = EventOf(item, b.event);
     std::function<void()> action = Resolve(item.gameObject(), b.action);
     if (!event || !action) {
-      Log::Warning("'", item.gameObject()->name, "': no binding of event '", b.event, "' to action '", b.action,
-                   "'");
+      Log::Warning("'", item.gameObject()->name, "': no binding of event '", b.event, "' to action '", b.action, "'");
       continue;
     }
     event->Add(std::move(action));

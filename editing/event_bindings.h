@@ -15,8 +15,7 @@ struct EventBinding {
   std::string event;
   std::string action;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("event", event);
     v("action", action);
   }

@@ -22,8 +22,8 @@ Json DumpExplosives() {
   if (SceneObjectsContainer* registry = SceneObjectsContainer::obj())
     for (Transform* child : registry->transform()->children())
       if (auto* player = child->gameObject()->GetComponent<Player>())
-        characters.push_back({{"name", child->gameObject()->name}, {"health", player->health},
-                              {"burning", Burning(*player)}});
+        characters.push_back(
+            {{"name", child->gameObject()->name}, {"health", player->health}, {"burning", Burning(*player)}});
   return Json{{"explosions", Explosive::ExplosionsSoFar()}, {"characters", characters}};
 }
 }  // namespace

@@ -9,7 +9,8 @@ namespace game {
 
 class HighLightButton : public Behaviour {
   ENGINE_MESSAGES(HighLightButton, Behaviour,
-                  MessageHandler("SetHighLight", static_cast<void (HighLightButton::*)()>(&HighLightButton::SetHighLight)))
+                  MessageHandler("SetHighLight",
+                                 static_cast<void (HighLightButton::*)()>(&HighLightButton::SetHighLight)))
 
  public:
   static constexpr float kFlashSeconds = 0.1f;
@@ -21,10 +22,7 @@ class HighLightButton : public Behaviour {
   // Shows selectImage for kFlashSeconds of real time, then hides it (bound to a button's click).
   void SetHighLight();
 
-  template <class V>
-  void Visit(V& v) {
-    v("selectImage", selectImage);
-  }
+  template <class V> void Visit(V& v) { v("selectImage", selectImage); }
 
  private:
   Routine Flash();

@@ -8,8 +8,8 @@
 
 namespace game {
 
-RectTransform* HudWidgets::Rect(Component* parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
-                                Vec2 pivot, Vec2 position, Vec2 size) {
+RectTransform* HudWidgets::Rect(Component* parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
+                                Vec2 position, Vec2 size) {
   auto* g = new GameObject(name);
   g->transform()->SetParent(parent->transform(), false);
   auto* r = g->AddComponent<RectTransform>();

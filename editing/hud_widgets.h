@@ -24,8 +24,8 @@ struct HudStyle {
 
 struct HudWidgets {
   // A rectangle under parent (a canvas or another rectangle).
-  static RectTransform* Rect(Component* parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
-                             Vec2 pivot, Vec2 position, Vec2 size);
+  static RectTransform* Rect(Component* parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
+                             Vec2 position, Vec2 size);
   // Stretches the rectangle over its parent with the given insets (left, bottom, right, top).
   static void Fill(RectTransform* r, float left = 0, float bottom = 0, float right = 0, float top = 0);
   // An image from a sprite resource path (sliced when the sprite has a border); null sprite paths draw

@@ -7,8 +7,7 @@ namespace game {
 
 class InputSystemWarning : public Behaviour {
  public:
-  template <class V>
-  void Visit(V&) {}
+  template <class V> void Visit(V&) {}
 };
 
 }  // namespace game

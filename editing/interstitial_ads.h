@@ -18,10 +18,8 @@ class InterstitialAds {
 
   // An interstitial, then callback (at once without a provider; an empty callback does nothing).
   static void ShowInterstitial(const std::function<void()>& callback) {
-    if (provider_.showInterstitial)
-      provider_.showInterstitial(callback);
-    else if (callback)
-      callback();
+    if (provider_.showInterstitial) provider_.showInterstitial(callback);
+    else if (callback) callback();
   }
   // Counts one object placement towards the placement advert.
   static void ShowInterstitialObjectPlacement() {

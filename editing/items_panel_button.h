@@ -45,8 +45,7 @@ class ItemsPanelButton : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("LocalizedString", LocalizedString);
     v("buttonsList", buttonsList);
     v("smallGridPanel", smallGridPanel);

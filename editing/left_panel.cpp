@@ -61,10 +61,8 @@ void LeftPanel::ClosePanel() {
 }
 
 void LeftPanel::CloseOpenPanel() {
-  if (opened)
-    ClosePanel();
-  else
-    OpenPanel();
+  if (opened) ClosePanel();
+  else OpenPanel();
   if (SFXManager* sfx = SFXManager::Current()) sfx->MenuSwiping();
 }
 

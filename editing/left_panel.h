@@ -59,8 +59,7 @@ class LeftPanel : public Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("itemsPanelScroll", itemsPanelScroll);
     v("smallGridItemsScroll", smallGridItemsScroll);
     v("closeButton", closeButton);

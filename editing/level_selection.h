@@ -17,10 +17,7 @@ class LevelSelection : public Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("buttons", buttons);
-  }
+  template <class V> void Visit(V& v) { v("buttons", buttons); }
 
  private:
   std::vector<std::pair<Ref<Button>, EventToken>> bound_;

@@ -24,10 +24,7 @@ class LockButton : public UIInteractionButton {
     if (highlight) highlight->SetActive(false);
   }
 
-  template <class V>
-  void Visit(V& v) {
-    v("highlight", highlight);
-  }
+  template <class V> void Visit(V& v) { v("highlight", highlight); }
 };
 
 }  // namespace game

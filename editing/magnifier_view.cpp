@@ -28,8 +28,8 @@ void MagnifierView::Awake() {
   glass->layer = gameObject()->layer;
   glass->transform()->SetParent(transform(), false);
   auto* renderer = glass->AddComponent<SpriteRenderer>();
-  renderer->sprite = Sprite::Create(picture_, {0, 0, float(resolution), float(resolution)}, {0.5f, 0.5f},
-                                    resolution / (2 * radius));
+  renderer->sprite =
+      Sprite::Create(picture_, {0, 0, float(resolution), float(resolution)}, {0.5f, 0.5f}, resolution / (2 * radius));
   if (auto* lens = GetComponent<SpriteRenderer>()) renderer->sortingOrder = lens->sortingOrder - 1;
 }
 

@@ -23,8 +23,7 @@ class MagnifierView : public Behaviour {
   void Awake() override;
   void LateUpdate() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("zoom", zoom);
     v("radius", radius);
     v("resolution", resolution);

@@ -21,7 +21,9 @@ void MagnifyingGlass::Awake() {
   waitTimer = timer;
 }
 
-void MagnifyingGlass::OnDestroy() { PauseMenu::MagnifyingGlassChanged.Remove(this, &MagnifyingGlass::MagnifyingChanged); }
+void MagnifyingGlass::OnDestroy() {
+  PauseMenu::MagnifyingGlassChanged.Remove(this, &MagnifyingGlass::MagnifyingChanged);
+}
 
 void MagnifyingGlass::MagnifyingChanged() {
   float value = SaveStore::Load(SettingsKeys::MagnifyingGlass);

@@ -27,8 +27,7 @@ class MagnifyingGlass : public Behaviour {
   void OnDestroy() override;
   void FixedUpdate() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("dragCustom", dragCustom);
     v("timer", timer);
     v("magnifyingGlass", magnifyingGlass);

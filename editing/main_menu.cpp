@@ -49,8 +49,8 @@ void BuildTitle(Component* canvas) {
   MenuWidgets::Caption(Place(canvas, "TitleShadow", {0.5f, 1}, {6, -66}, {1400, 140}), "PHYSICS SANDBOX", 112,
                        HudStyle::accent);
   MenuWidgets::Caption(Place(canvas, "Title", {0.5f, 1}, {0, -60}, {1400, 140}), "PHYSICS SANDBOX", 112);
-  MenuWidgets::Caption(Place(canvas, "SelectWorld", {0.5f, 1}, {0, -215}, {900, 70}), "Select World", 50,
-                       HudStyle::ink, "select_world");
+  MenuWidgets::Caption(Place(canvas, "SelectWorld", {0.5f, 1}, {0, -215}, {900, 70}), "Select World", 50, HudStyle::ink,
+                       "select_world");
 }
 
 SizePanel* BuildSizePanel(Component* canvas) {

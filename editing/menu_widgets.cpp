@@ -23,12 +23,12 @@ Image* MenuWidgets::Backdrop(RectTransform* r, const std::string& sprite, Color 
 
 NotificationPopUp* MenuWidgets::BuildNotificationPopUp(Component* canvas) {
   RectTransform* root = HudWidgets::Rect(canvas, "NotificationPopUp", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
-  RectTransform* panel = HudWidgets::Rect(root, "Panel", {0.5f, 1}, {0.5f, 1}, {0.5f, 1},
-                                          {0, NotificationPopUp::kHiddenY}, {720, 75});
+  RectTransform* panel =
+      HudWidgets::Rect(root, "Panel", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, NotificationPopUp::kHiddenY}, {720, 75});
   Backdrop(panel, "Sprites/HUD/Panel", Color::FromRGBA8(40, 36, 48, 235));
-  RectTransform* bar = HudWidgets::Rect(panel, "Progress", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f},
-                                        {-NotificationPopUp::kProgressWidth / 2, 0},
-                                        {0, NotificationPopUp::kProgressHeight});
+  RectTransform* bar =
+      HudWidgets::Rect(panel, "Progress", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f},
+                       {-NotificationPopUp::kProgressWidth / 2, 0}, {0, NotificationPopUp::kProgressHeight});
   Backdrop(bar, "", HudStyle::accent * Color{1, 1, 1, 0.45f});
   Text* text = Caption(panel, "", 38, Color::white());
 

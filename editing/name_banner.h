@@ -23,8 +23,7 @@ class NameBanner : public Behaviour {
   // Slides back out from where it is.
   void PlayBackwards();
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("text", text);
     v("shownY", shownY);
     v("hiddenY", hiddenY);

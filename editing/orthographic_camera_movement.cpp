@@ -18,8 +18,8 @@ void OrthographicCameraMovement::Update() {
   Camera* c = Camera::main();
   if (Input::GetMouseButton(0) && isPanning && c) {
     Vec2 mouse = Input::mousePosition();
-    Vec3 offset = c->ScreenToViewportPoint({mouse.x, mouse.y, 0}) -
-                  c->ScreenToViewportPoint({mouseOrigin.x, mouseOrigin.y, 0});
+    Vec3 offset =
+        c->ScreenToViewportPoint({mouse.x, mouse.y, 0}) - c->ScreenToViewportPoint({mouseOrigin.x, mouseOrigin.y, 0});
     transform()->SetPosition(transform()->position() + Vec3{offset.x * panSpeed, offset.y * panSpeed, 0});
   }
   if (Input::GetMouseButtonUp(0)) isPanning = false;

@@ -78,10 +78,8 @@ void PauseMenu::OnEnable() {
   if (AudioSource* sound = open.Get()) sound->Play();
   OpenSettings();
   if (GameObject* marker = FlagMarker(flagImage)) marker->SetActive(false);
-  if (Scene::Active().name == "Game")
-    OnChooseGame();
-  else
-    OnChooseSettings();
+  if (Scene::Active().name == "Game") OnChooseGame();
+  else OnChooseSettings();
 }
 
 void PauseMenu::OnDestroy() {
@@ -113,9 +111,7 @@ void PauseMenu::OnSettingChanged(const SettingsRow& row, float value) {
         registry->OnLockedIconSettingsChanged.Invoke();
       Click();
       break;
-    case SettingEffect::None:
-      Click();
-      break;
+    case SettingEffect::None: Click(); break;
   }
 }
 
@@ -219,10 +215,8 @@ void PauseMenu::CloseSettings() {
 }
 
 void PauseMenu::LanguageControl() {
-  if (Active(languagePanel))
-    CloseLanguage();
-  else
-    OpenLanguage();
+  if (Active(languagePanel)) CloseLanguage();
+  else OpenLanguage();
 }
 
 void PauseMenu::OpenLanguage() {

@@ -96,8 +96,7 @@ class PauseMenu : public Behaviour {
   void OnEnable() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("open", open);
     v("optionsSettings", optionsSettings);
     v("optionsGame", optionsGame);
@@ -147,10 +146,7 @@ class InitPauseMenu : public Behaviour {
 
   void Start() override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("pauseMenu", pauseMenu);
-  }
+  template <class V> void Visit(V& v) { v("pauseMenu", pauseMenu); }
 };
 
 }  // namespace game

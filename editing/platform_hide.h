@@ -11,10 +11,7 @@ class PlatformHide : public Behaviour {
 
   void OnEnable() override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("isAndroid", isAndroid);
-  }
+  template <class V> void Visit(V& v) { v("isAndroid", isAndroid); }
 };
 
 }  // namespace game

@@ -15,10 +15,7 @@ class RotateObjectWhenFreezed : public Behaviour {
 
   void FixedUpdate() override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("dragCustom", dragCustom);
-  }
+  template <class V> void Visit(V& v) { v("dragCustom", dragCustom); }
 };
 
 }  // namespace game

@@ -10,7 +10,8 @@ namespace game {
 class SceneObjectsContainer;
 
 // Builds the registry's objects in the active scene and puts DragCustom, MagnifyingGlass and
-// RotateObjectWhenFreezed on the camera's object (nullptr: no dragging). Returns the registry; call once per sandbox scene, before the HUD is built.
+// RotateObjectWhenFreezed on the camera's object (nullptr: no dragging). Returns the registry; call once per sandbox
+// scene, before the HUD is built.
 SceneObjectsContainer* BuildSandboxEditing(Camera* camera);
 
 }  // namespace game

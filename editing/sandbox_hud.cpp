@@ -276,8 +276,7 @@ Button* RegistryButton(RectTransform* panel, const std::string& name, float x, c
   MenuWidgets::Caption(caption, LocalizedString(captionKey).value(), 17, HudStyle::ink, captionKey);
   if (SceneObjectsContainer* registry = SceneObjectsContainer::obj())
     b->onClickCalls.push_back({.target = registry->gameObject(), .method = operation});
-  else
-    Log::Warning("HUD: no scene registry; the ", name, " does nothing");
+  else Log::Warning("HUD: no scene registry; the ", name, " does nothing");
   return b;
 }
 
@@ -398,7 +397,9 @@ SandboxHud BuildSandboxHud(const std::string& catalogue) {
   ConfirmPanel* clear = MakeClearPanel(hud.canvas);
   hud.leftPanel = MakeCatalogue(hud.canvas, table);
   hud.topLeftPanel = MakeTopLeft(hud.canvas, clear, hud);
-  if (auto* menu = hud.leftPanel->buildModeImage ? hud.leftPanel->buildModeImage->GetComponent<MenuControllerBuildVehicle>() : nullptr) {
+  if (auto* menu = hud.leftPanel->buildModeImage
+                       ? hud.leftPanel->buildModeImage->GetComponent<MenuControllerBuildVehicle>()
+                       : nullptr) {
     Ref<TopLeftPanel> topLeft = hud.topLeftPanel;
     menu->pauseNew = [topLeft](bool state) {
       if (TopLeftPanel* p = topLeft.Get()) p->PauseNew(state);

@@ -39,8 +39,7 @@ class Scaler : public Behaviour {
   void OnMouseDrag() override;
   void OnMouseUp() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("scaleSpeed", scaleSpeed);
     v("minScale", minScale);
     v("maxScale", maxScale);

@@ -23,7 +23,7 @@
 namespace engine {
 class Collider2D;
 class Rigidbody2D;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -32,8 +32,7 @@ class TutorialProgress;
 class SelectedContainer;
 
 class SceneObjectsContainer : public SceneRegistry {
-  ENGINE_MESSAGES(SceneObjectsContainer, SceneRegistry,
-                  MessageHandler("Undo", &SceneObjectsContainer::Undo),
+  ENGINE_MESSAGES(SceneObjectsContainer, SceneRegistry, MessageHandler("Undo", &SceneObjectsContainer::Undo),
                   MessageHandler("Redo", &SceneObjectsContainer::Redo),
                   MessageHandler("DeleteActualObject", &SceneObjectsContainer::DeleteActualObject),
                   MessageHandler("ClearAll", &SceneObjectsContainer::ClearAll))
@@ -81,8 +80,7 @@ class SceneObjectsContainer : public SceneRegistry {
   // Deselects, unless the selection changed less than 0.5 s ago (wall clock).
   void TryDeselect();
   // The first existing history entry carrying a T, or nullptr.
-  template <class T>
-  GameObject* GetFirstObject() const;
+  template <class T> GameObject* GetFirstObject() const;
   // The body of a history entry's object; false (and value nullptr) when none.
   bool TryGetValue(const Transform* transform, Rigidbody2D*& value) const;
   std::vector<Ref<GameObject>>& GetAddedObject() { return addedObjects; }
@@ -116,8 +114,7 @@ class SceneObjectsContainer : public SceneRegistry {
   // The object that holds removed objects (created on first use; never under the registry).
   Transform* RemovedHolder();
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("ignoreDuplicateLayers", ignoreDuplicateLayers);
     v("selectedContainer", selectedContainer);
     v("bottomLeftPanel", bottomLeftPanel);
@@ -156,8 +153,7 @@ class SceneObjectsContainer : public SceneRegistry {
   std::unordered_map<Ref<GameObject>, Ref<Transform>> removedParents_;
 };
 
-template <class T>
-GameObject* SceneObjectsContainer::GetFirstObject() const {
+template <class T> GameObject* SceneObjectsContainer::GetFirstObject() const {
   for (const Ref<GameObject>& g : addedObjects)
     if (g && g->GetComponent<T>()) return g.Get();
   return nullptr;

@@ -18,7 +18,8 @@ void SceneObjectsContainer::MakeSelected(GameObject* character) {
 void SceneObjectsContainer::ClearSelectionHighlights() {
   for (const Ref<GameObject>& added : addedObjects) {
     if (!added) continue;
-    if (auto* item = added->GetComponent<SelectableItem>(); item && item->selectedImage) item->selectedImage->SetActive(false);
+    if (auto* item = added->GetComponent<SelectableItem>(); item && item->selectedImage)
+      item->selectedImage->SetActive(false);
     if (auto* item = added->GetComponent<SelectableItemPlayer>()) item->DeselectPlayer();
   }
 }

@@ -10,14 +10,10 @@ namespace game {
 
 std::vector<Ref<GameObject>>* SceneObjectsContainer::TeamList(Player::Team team) {
   switch (team) {
-    case Player::Team::Red:
-      return &redTeamObjects;
-    case Player::Team::Green:
-      return &greenTeamObjects;
-    case Player::Team::Yellow:
-      return &yellowTeamObjects;
-    default:
-      return nullptr;
+    case Player::Team::Red: return &redTeamObjects;
+    case Player::Team::Green: return &greenTeamObjects;
+    case Player::Team::Yellow: return &yellowTeamObjects;
+    default: return nullptr;
   }
 }
 

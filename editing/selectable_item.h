@@ -89,8 +89,7 @@ class SelectableItem : public LockableItem {
   // Constraints of a frozen or a free body.
   static void SetFrozen(Rigidbody2D* body, bool frozen);
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("selectedImage", selectedImage);
     v("lockedImage", lockedImage);
     v("AutoAttackEnabled", autoAttackEnabled_);

@@ -37,8 +37,8 @@ void SelectableItemPlayer::OnSetTeam(Player::Team team) {
     return;
   }
   p->team = team;
-  const Ref<GameObject>* badge = team == Player::Team::Red     ? &p->redTeam
-                                 : team == Player::Team::Green ? &p->greenTeam
+  const Ref<GameObject>* badge = team == Player::Team::Red      ? &p->redTeam
+                                 : team == Player::Team::Green  ? &p->greenTeam
                                  : team == Player::Team::Yellow ? &p->yellowTeam
                                                                 : nullptr;
   if (badge && *badge) (*badge)->SetActive(true);

@@ -27,10 +27,7 @@ class SelectableItemPlayer : public SelectableItem, public TeamBadge {
   void Awake() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
-    SelectableItem::Visit(v);
-  }
+  template <class V> void Visit(V& v) { SelectableItem::Visit(v); }
 
  private:
   void ShowSegmentHighlights(bool shown) const;

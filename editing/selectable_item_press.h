@@ -18,8 +18,7 @@ class SelectableItemPress : public Behaviour {
 
   void OnMouseDown() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("doubleTapTime", doubleTapTime);
     v("previewSprite", previewSprite);
   }

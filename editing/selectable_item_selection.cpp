@@ -51,10 +51,8 @@ void SelectableItemSelection::Run(GameObject* go, bool highlights, const std::fu
   // The listeners above may have destroyed it.
   if (highlights && !go->IsDestroyRequested()) {
     auto* item = go->GetComponent<SelectableItem>();
-    if (auto* player = dynamic_cast<SelectableItemPlayer*>(item))
-      player->SelectPlayer();
-    else if (item && item->selectedImage)
-      item->selectedImage->SetActive(true);
+    if (auto* player = dynamic_cast<SelectableItemPlayer*>(item)) player->SelectPlayer();
+    else if (item && item->selectedImage) item->selectedImage->SetActive(true);
   }
   if (BottomLeftPanel* bar = registry->bottomLeftPanel.Get()) bar->OpenPanel();
   SelectedContainer::OnDeselectItems.Invoke();

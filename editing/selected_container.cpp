@@ -85,17 +85,14 @@ Vec3 SelectedContainer::GetCenter() {
 void SelectedContainer::CheckSameObjects(SelectableItem* item) {
   if (!item) return;
   const std::string& tag = item->gameObject()->tag;
-  bool same = std::all_of(selectedObjects.begin(), selectedObjects.end(), [&tag](const Ref<SelectableItem>& i) {
-    return !i || i->gameObject()->CompareTag(tag);
-  });
+  bool same = std::all_of(selectedObjects.begin(), selectedObjects.end(),
+                          [&tag](const Ref<SelectableItem>& i) { return !i || i->gameObject()->CompareTag(tag); });
   sameObjects = same;
   itemCategory = same ? tag : "Common";
   BottomLeftPanel* bar = Bar();
   if (!bar) return;
-  if (same)
-    bar->ChangeButtons(item->gameObject());
-  else
-    bar->OpenCommonButtons();
+  if (same) bar->ChangeButtons(item->gameObject());
+  else bar->OpenCommonButtons();
 }
 
 void SelectedContainer::ClearNull() {
@@ -107,20 +104,16 @@ void SelectedContainer::DeselectObjects() {
   if (selectedObjects.empty()) return;
   for (const Ref<SelectableItem>& item : selectedObjects) {
     if (!item) continue;
-    if (auto* player = dynamic_cast<SelectableItemPlayer*>(item.Get()))
-      player->DeselectPlayer();
-    else if (item->selectedImage)
-      item->selectedImage->SetActive(false);
+    if (auto* player = dynamic_cast<SelectableItemPlayer*>(item.Get())) player->DeselectPlayer();
+    else if (item->selectedImage) item->selectedImage->SetActive(false);
   }
   if (selectedItems) selectedItems->OnEndDrag();
   selectedObjects.clear();
   selected.clear();
   BottomLeftPanel* bar = Bar();
   if (!bar) return;
-  if (registry_ && registry_->actualObject)
-    bar->UpdateUI();
-  else
-    bar->DisableAllButtons();
+  if (registry_ && registry_->actualObject) bar->UpdateUI();
+  else bar->DisableAllButtons();
 }
 
 }  // namespace game

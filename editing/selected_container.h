@@ -66,8 +66,7 @@ class SelectedContainer : public Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("_bottomLeftPanel", _bottomLeftPanel);
     v("sceneObjectsContainer", sceneObjectsContainer);
   }

@@ -35,16 +35,12 @@ void SelectedItems::UpdateLockButtons(const SelectableItem* first) const {
   BottomLeftPanel* bar = bottomLeftPanel.Get();
   if (!bar || !first) return;
   bool locked = first->Locked;
-  if (locked)
-    bar->SetHighLightedButton(bar->lockButton.Get());
-  else if (bar->lockButton && bar->lockButton->image())
-    bar->lockButton->image()->color = Color::white();
+  if (locked) bar->SetHighLightedButton(bar->lockButton.Get());
+  else if (bar->lockButton && bar->lockButton->image()) bar->lockButton->image()->color = Color::white();
   for (const Ref<LockButton>& b : bar->lockButtons) {
     if (!b) continue;
-    if (locked)
-      b->Highlight();
-    else
-      b->ResetHighlight();
+    if (locked) b->Highlight();
+    else b->ResetHighlight();
   }
 }
 
@@ -80,12 +76,9 @@ void SelectedItems::Flip() {
   SelectedContainer* c = Pruned();
   if (!c) return;
   for (const Ref<SelectableItem>& item : c->selectedObjects) {
-    if (auto* player = item->GetComponent<Player>())
-      player->Flip();
-    else if (auto* hip = item->GetComponent<BalanceHip>(); hip && hip->player)
-      hip->player->Flip();
-    else
-      item->Flip();
+    if (auto* player = item->GetComponent<Player>()) player->Flip();
+    else if (auto* hip = item->GetComponent<BalanceHip>(); hip && hip->player) hip->player->Flip();
+    else item->Flip();
   }
 }
 

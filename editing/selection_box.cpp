@@ -74,10 +74,8 @@ void SelectionBox::SelectUnits() {
     Vec3 screen = camera->WorldToScreenPoint(point);
     bool inside = rect.Contains({screen.x, screen.y});
     bool taken = Contains(item->gameObject());
-    if (inside && !taken)
-      TakeIn(item);
-    else if (!inside && taken)
-      Release(item);
+    if (inside && !taken) TakeIn(item);
+    else if (!inside && taken) Release(item);
   }
 }
 
@@ -89,8 +87,7 @@ void SelectionBox::TakeIn(SelectableItem* item) {
     for (const Ref<VehiclePart>& member : *group) {
       if (!member) continue;
       // The part itself joins below as a drag target.
-      if (member->gameObject() != item->gameObject())
-        SelectedContainer::OnAddInList2.Invoke(member->gameObject());
+      if (member->gameObject() != item->gameObject()) SelectedContainer::OnAddInList2.Invoke(member->gameObject());
       ShowHighlight(member->GetComponent<SelectableItem>(), true);
     }
   } else {

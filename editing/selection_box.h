@@ -43,8 +43,7 @@ class SelectionBox : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("sceneObjectsContainer", sceneObjectsContainer);
     v("_selectedContainer", _selectedContainer);
     v("_cameraPanning", _cameraPanning);

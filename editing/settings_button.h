@@ -27,8 +27,7 @@ class PlatformButtonManager : public Behaviour {
 
   void Start() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("buttonAndroid", buttonAndroid);
     v("buttonIOS", buttonIOS);
   }

@@ -83,10 +83,9 @@ Slider* SettingRow(PauseMenu* menu, RectTransform* page, const SettingsRow& row,
     // The track takes no pointer, so the row's button gets the whole tap.
     area->gameObject()->GetComponent<Image>()->raycastTarget = false;
     W::Picture(r, "", Color{0, 0, 0, 0.001f});
-    r->gameObject()->AddComponent<Button>()->onClick.Add(
-        [menu = Ref<PauseMenu>(menu), target = Ref<Slider>(slider)] {
-          if (PauseMenu* m = menu.Get()) m->FlipSwitch(target.Get(), true);
-        });
+    r->gameObject()->AddComponent<Button>()->onClick.Add([menu = Ref<PauseMenu>(menu), target = Ref<Slider>(slider)] {
+      if (PauseMenu* m = menu.Get()) m->FlipSwitch(target.Get(), true);
+    });
   }
   return slider;
 }

@@ -38,10 +38,7 @@ class LanguageSelectButton : public Behaviour {
   // Binds the Button on this object, when there is one.
   void Start() override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("language", language);
-  }
+  template <class V> void Visit(V& v) { v("language", language); }
 };
 
 }  // namespace game

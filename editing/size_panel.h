@@ -26,8 +26,7 @@ class SizePanel : public Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("buttons", buttons);
     v("selectedImage", selectedImage);
     v("defaultImage", defaultImage);

@@ -48,8 +48,7 @@ class Scaler : public Behaviour {
   // minScale + (maxScale - minScale) × value componentwise, x negated when mirrored.
   static Vec3 ScaleAt(const SelectableItem& item, float value, bool mirrored);
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("slider", slider);
     v("valueText", valueText);
   }

@@ -19,8 +19,7 @@ class SwipeToHide : public Behaviour, public IBeginDragHandler, public IDragHand
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("popup", popup);
     v("moveDuration", moveDuration);
     v("moveDistance", moveDistance);

@@ -17,9 +17,10 @@ ENGINE_REGISTER_COMPONENT(TeamPanel);
 void TeamPanel::Start() {
   Ref<TeamPanel> self = this;
   auto bind = [self](const Ref<Button>& button, Player::Team team) {
-    if (button) button->onClick.Add([self, team] {
-      if (self) self->SelectTeamObjects(team);
-    });
+    if (button)
+      button->onClick.Add([self, team] {
+        if (self) self->SelectTeamObjects(team);
+      });
   };
   bind(redTeamButton, Player::Team::Red);
   bind(yellowTeamButton, Player::Team::Yellow);

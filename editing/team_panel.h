@@ -25,8 +25,7 @@ class TeamPanel : public Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("redTeamButton", redTeamButton);
     v("yellowTeamButton", yellowTeamButton);
     v("greenTeamButton", greenTeamButton);

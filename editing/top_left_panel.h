@@ -54,8 +54,7 @@ class TopLeftPanel : public Behaviour {
 
   void Start() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("pauseButtonSelectedImage", pauseButtonSelectedImage);
     v("timeScaleSelectedImage", timeScaleSelectedImage);
     v("pauseButton", pauseButton);

@@ -64,8 +64,7 @@ class TopRightPanel : public Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("animationCurve", animationCurve);
     v("closeButton", closeButton);
     v("previewItemImage", previewItemImage);

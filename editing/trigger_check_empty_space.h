@@ -21,10 +21,7 @@ class TriggerCheckEmptySpace : public Behaviour {
   void OnTriggerEnter2D(Collider2D* other) override;
   void OnTriggerExit2D(Collider2D* other) override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("size", size);
-  }
+  template <class V> void Visit(V& v) { v("size", size); }
 };
 
 }  // namespace game

@@ -79,8 +79,7 @@ void UnitSelection::Update() {
       pressStartTime = Time::unscaledTime;
       isPressing = false;
       return;
-    default:
-      break;
+    default: break;
   }
   OnTouchHeld(touch.position);
 }

@@ -53,8 +53,7 @@ class UnitSelection : public Behaviour {
   // Stops both timed routines and closes an open box.
   void OnDisable() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("interactiveTutorial", interactiveTutorial);
     v("sceneObjectsContainer", sceneObjectsContainer);
     v("selectionCanvas", selectionCanvas);

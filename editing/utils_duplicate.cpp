@@ -55,7 +55,7 @@ Vec3 UtilsDuplicate::GetClosestPoint(const GameObject* go, const Bounds& bounds,
 }
 
 void UtilsDuplicate::DuplicateGameObject(GameObject* go, const std::function<void(GameObject*)>& callback,
-                                uint32_t layersToIgnore) {
+                                         uint32_t layersToIgnore) {
   if (!go) {
     if (callback) callback(nullptr);
     return;
@@ -88,18 +88,22 @@ void UtilsDuplicate::DuplicateMultipleObjects(const std::vector<SelectableItem*>
   for (SelectableItem* item : objects)
     if (item) item->transform()->SetParent(temp->transform(), true);
   std::vector<Ref<SelectableItem>> items(objects.begin(), objects.end());
-  DuplicateGameObject(temp, [&](GameObject* copy) {
-    for (size_t i = 0; i < items.size(); ++i)
-      if (items[i]) items[i]->transform()->SetParent(parents[i].Get(), true);
-    if (copy) {
-      for (Transform* child : copy->transform()->children()) HideSegmentHighlights(child->gameObject()->GetComponent<Player>());
-      std::vector<Transform*> children = copy->transform()->children();
-      for (size_t i = 0; i < children.size(); ++i)
-        children[i]->SetParent(i < parents.size() ? parents[i].Get() : nullptr, true);
-      Destroy(copy);
-    }
-    Destroy(temp);
-  }, layersToIgnore);
+  DuplicateGameObject(
+      temp,
+      [&](GameObject* copy) {
+        for (size_t i = 0; i < items.size(); ++i)
+          if (items[i]) items[i]->transform()->SetParent(parents[i].Get(), true);
+        if (copy) {
+          for (Transform* child : copy->transform()->children())
+            HideSegmentHighlights(child->gameObject()->GetComponent<Player>());
+          std::vector<Transform*> children = copy->transform()->children();
+          for (size_t i = 0; i < children.size(); ++i)
+            children[i]->SetParent(i < parents.size() ? parents[i].Get() : nullptr, true);
+          Destroy(copy);
+        }
+        Destroy(temp);
+      },
+      layersToIgnore);
 }
 
 }  // namespace game

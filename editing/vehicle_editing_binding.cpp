@@ -14,10 +14,8 @@ const bool kBound = [] {
   hooks.bindActivate = [](VehiclePart* part, bool subscribe) {
     auto* item = part->GetComponent<SelectableItem>();
     if (!item) return;
-    if (subscribe)
-      item->OnPressActive.Add(part, &VehiclePart::OnActivate);
-    else
-      item->OnPressActive.Remove(part, &VehiclePart::OnActivate);
+    if (subscribe) item->OnPressActive.Add(part, &VehiclePart::OnActivate);
+    else item->OnPressActive.Remove(part, &VehiclePart::OnActivate);
   };
   hooks.hasItem = [](const GameObject* go) { return go && go->GetComponent<SelectableItem>(); };
   hooks.highlightOf = [](const GameObject* go) -> GameObject* {
@@ -33,10 +31,8 @@ const bool kBound = [] {
     if (auto* item = go->GetComponent<VehicleSelectableItem>()) item->OnSelect();
   };
   hooks.select = [](GameObject* go, std::shared_ptr<Sprite> preview, bool vehiclePicture) {
-    if (vehiclePicture)
-      SelectableItemSelection::SelectWithVehiclePicture(go);
-    else
-      SelectableItemSelection::Select(go, std::move(preview), false);
+    if (vehiclePicture) SelectableItemSelection::SelectWithVehiclePicture(go);
+    else SelectableItemSelection::Select(go, std::move(preview), false);
   };
   return true;
 }();

@@ -33,10 +33,8 @@ void VehicleSelectableItem::OnSelect() {
   for (size_t i = 0; i < v->parts.size(); ++i) {
     GameObject* highlight = v->parts[i].Get();
     if (!highlight) continue;
-    if (auto* part = highlight->GetComponentInParent<PartVehicle>(true))
-      highlight->SetActive(part->isActive);
-    else if (i == 0)
-      highlight->SetActive(true);
+    if (auto* part = highlight->GetComponentInParent<PartVehicle>(true)) highlight->SetActive(part->isActive);
+    else if (i == 0) highlight->SetActive(true);
   }
 }
 

@@ -24,8 +24,7 @@ class VehicleSelectableItem : public SelectableItem {
   // only the first is shown.
   void OnSelect();
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     SelectableItem::Visit(v);
     v("vehicle", vehicle);
   }

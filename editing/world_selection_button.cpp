@@ -36,8 +36,7 @@ void WorldSelectionButton::OnClick() {
   InterstitialAds::ShowInterstitial([this] {
     if (NotificationPopUp* toast = notification.Get())
       toast->ShowNotification("Loading...", -1, [this] { OpenSandbox(); });
-    else
-      OpenSandbox();
+    else OpenSandbox();
   });
 }
 

@@ -29,8 +29,7 @@ class WorldSelectionButton : public Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("world", world);
     v("notification", notification);
     v("sizePanel", sizePanel);

@@ -17,7 +17,8 @@ AudioSource* AddSource(GameObject* g, float spatialBlend, const char* group) {
   auto* s = g->AddComponent<AudioSource>();
   s->playOnAwake = false;
   s->spatialBlend = spatialBlend;
-  if (auto mixer = Resources::Load<AudioMixer>("SoundSettings/Master")) s->outputAudioMixerGroup = mixer->FindGroup(group);
+  if (auto mixer = Resources::Load<AudioMixer>("SoundSettings/Master"))
+    s->outputAudioMixerGroup = mixer->FindGroup(group);
   return s;
 }
 }  // namespace

@@ -21,10 +21,7 @@ class CoinsMarket : public Behaviour {
   void Awake() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("content", content);
-  }
+  template <class V> void Visit(V& v) { v("content", content); }
 
  private:
   bool open_ = false;

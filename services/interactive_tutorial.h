@@ -31,8 +31,7 @@ class InteractiveTutorial : public TutorialProgress {
   void StopFollowing() override;
   void OnGrenadeExploded() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("currentState", currentState);
     v("cameraPanning", cameraPanning);
   }

@@ -17,8 +17,7 @@ class BlockEntity : public GameEntity {
   // Breaks the block once: it is switched off at once and removed 0.1 s later.
   void Destroy(float force);
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     GameEntity::Visit(v);
     v("isClone", isClone);
   }

@@ -54,8 +54,7 @@ class BuildMode : public Behaviour {
   void Awake() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("notification", notification);
     v("parentNotification", parentNotification);
     v("prefabPoint", prefabPoint);

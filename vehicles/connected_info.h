@@ -9,8 +9,7 @@ struct ConnectedInfo {
   Ref<Transform> point;
   Ref<Transform> mainTransfrom;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("point", point);
     v("mainTransfrom", mainTransfrom);
   }

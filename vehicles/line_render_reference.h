@@ -22,10 +22,7 @@ class LineRenderReference : public Behaviour {
 
   void Update() override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("timeAnimation", timeAnimation);
-  }
+  template <class V> void Visit(V& v) { v("timeAnimation", timeAnimation); }
 
  private:
   Ref<Transform> copyTarget1;

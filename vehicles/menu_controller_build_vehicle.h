@@ -37,8 +37,7 @@ class MenuControllerBuildVehicle : public Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("notification", notification);
     v("parentNotification", parentNotification);
   }

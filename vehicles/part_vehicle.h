@@ -16,8 +16,7 @@ class PartVehicle : public GameEntity {
   // A tap on an attached part counts for its vehicle; a broken-off part is selected by itself.
   void OnMouseDown() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     GameEntity::Visit(v);
     v("vehicle", vehicle);
     v("isActive", isActive);

@@ -43,8 +43,7 @@ class Vehicle : public Behaviour {
   // 15 × force, and removed 7 s later; the vehicle itself goes at once.
   void OnDestroyByExplosion(float force);
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("parts", parts);
     v("wreck", wreck);
   }

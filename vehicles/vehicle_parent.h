@@ -31,10 +31,7 @@ class VehicleParent : public Behaviour {
   void OnTransformChildrenChanged() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("joint", joint);
-  }
+  template <class V> void Visit(V& v) { v("joint", joint); }
 };
 
 }  // namespace game

@@ -214,8 +214,7 @@ class VehiclePart : public Behaviour {
   void OnTriggerExit2D(Collider2D* other) override;
   void OnJointBreak2D(Joint2D* joint) override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("isCar", isCar);
     v("isMotor", isMotor);
     v("isWheel", isWheel);

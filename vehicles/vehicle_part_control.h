@@ -42,8 +42,7 @@ class VehiclePartControl : public Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V&) {}
+  template <class V> void Visit(V&) {}
 
  private:
   void ClearParentFlag();

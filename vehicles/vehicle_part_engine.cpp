@@ -107,10 +107,8 @@ void VehiclePart::SoundUpdate() {
     // Only the engine-start routine stops: the part's other routines (snapping, regrouping) go on.
     m->StopRoutine(m->engineStart_);
     m->engineStart_ = {};
-    if (m->startEngine)
-      m->engineStart_ = m->StartRoutine(m->StartEngine());
-    else
-      m->audioSource->Stop();
+    if (m->startEngine) m->engineStart_ = m->StartRoutine(m->StartEngine());
+    else m->audioSource->Stop();
     return;
   }
 }
@@ -140,7 +138,8 @@ void VehiclePart::OnCollisionEnter2D(const Collision2D& collision) {
   Player* player = hip->player.Get();
   if (!player) return;
   player->DeactivateBalance();
-  if (isWheel) player->TakeDamage(collision.relativeVelocity.Magnitude(), Player::ResistanceType::None, DamageType::Bullet);
+  if (isWheel)
+    player->TakeDamage(collision.relativeVelocity.Magnitude(), Player::ResistanceType::None, DamageType::Bullet);
 }
 
 void VehiclePart::OnTriggerEnter2D(Collider2D* other) {

@@ -49,8 +49,9 @@ void VehiclePart::UpdateLayer() {
   for (const Ref<VehiclePart>& m : currentObject)
     if (m && m->sprite) sprites.push_back(m->sprite.Get());
   if (sprite)
-    std::stable_sort(sprites.begin(), sprites.end(),
-                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+      return a->sortingOrder < b->sortingOrder;
+    });
   for (SpriteRenderer* s : sprites) s->sortingOrder = ++layer;
 }
 

@@ -35,8 +35,7 @@ void Settle(Rigidbody2D* body) {
 }
 }  // namespace
 
-template <class J>
-J* VehiclePart::AddJointAfterConnected(GameObject* target, Rigidbody2D* connectTo) {
+template <class J> J* VehiclePart::AddJointAfterConnected(GameObject* target, Rigidbody2D* connectTo) {
   J* joint = target ? target->AddComponent<J>() : nullptr;
   if (!joint) return nullptr;
   joint->SetConnectedBody(connectTo);
@@ -168,7 +167,8 @@ void VehiclePart::OnReachedPointInfoEndDrag() {
   if (isWheel) {
     if (auto* j = AddJointAfterConnected<HingeJoint2D>(gameObject(), rigid)) j->SetAutoConfigureConnectedAnchor(false);
   } else if (q->isWheel) {
-    if (auto* j = AddJointAfterConnected<HingeJoint2D>(q->gameObject(), body)) j->SetAutoConfigureConnectedAnchor(false);
+    if (auto* j = AddJointAfterConnected<HingeJoint2D>(q->gameObject(), body))
+      j->SetAutoConfigureConnectedAnchor(false);
   } else if (auto* j = AddJointAfterConnected<FixedJoint2D>(gameObject(), rigid)) {
     j->SetAutoConfigureConnectedAnchor(false);
   }
@@ -211,7 +211,8 @@ void VehiclePart::OnReachedPointInfoEndDrag() {
     if (v->GetComponent<GunshotWeapon>() && v->sprite)
       for (const Ref<VehiclePart>& w : members)
         if (Collider2D* b = w ? FirstCollider(w.Get()) : nullptr)
-          for (Collider2D* c : v->sprite->gameObject()->GetComponentsInChildren<Collider2D>()) Physics2D::IgnoreCollision(c, b);
+          for (Collider2D* c : v->sprite->gameObject()->GetComponentsInChildren<Collider2D>())
+            Physics2D::IgnoreCollision(c, b);
   }
   UpdateAllIsCar();
   RefreshActionBar();

@@ -10,8 +10,7 @@ class Acid : public Behaviour {
  public:
   void OnTriggerEnter2D(Collider2D* other) override;
 
-  template <class V>
-  void Visit(V&) {}
+  template <class V> void Visit(V&) {}
 };
 
 }  // namespace game

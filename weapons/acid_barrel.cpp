@@ -30,8 +30,8 @@ void AcidBarrel::BulletHit(Vec3 hitPoint) {
   if (_exploded) return;
   _bulletHits -= 1;
   if (liquidEffect) {
-    GameObject* stream = Instantiate(liquidEffect.Get(), Vec3(hitPoint.x, hitPoint.y, hitPoint.z + kStreamDepth), 0,
-                                     transform());
+    GameObject* stream =
+        Instantiate(liquidEffect.Get(), Vec3(hitPoint.x, hitPoint.y, hitPoint.z + kStreamDepth), 0, transform());
     stream->SetActive(true);
     // Out of the barrel through the hole.
     Vec2 out = Vec2(hitPoint) - Vec2(transform()->position());

@@ -29,8 +29,7 @@ class AcidBarrel : public Explosive {
   void BulletHit(Vec3 hitPoint) override;
   void ExplodeNow() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     Explosive::Visit(v);
     v("_bulletHits", _bulletHits);
     v("liquiFilled", liquiFilled);

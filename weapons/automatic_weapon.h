@@ -9,10 +9,7 @@ class AutomaticWeapon : public GunshotWeapon {
  public:
   void Fire() override { FireOnce(); }
 
-  template <class V>
-  void Visit(V& v) {
-    GunshotWeapon::Visit(v);
-  }
+  template <class V> void Visit(V& v) { GunshotWeapon::Visit(v); }
 };
 
 }  // namespace game

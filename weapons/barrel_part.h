@@ -13,8 +13,7 @@ class ExplodedBarellPart : public Behaviour {
 
   void OnEnable() override;
 
-  template <class V>
-  void Visit(V&) {}
+  template <class V> void Visit(V&) {}
 
  private:
   Routine Vanish();

@@ -53,8 +53,7 @@ void Bullet::IgnoreForFlight(const std::vector<Ref<Collider2D>>* colliders) {
 
 void Bullet::EndFlightState() {
   if (Collider2D* own = col.Get())
-    for (const Ref<Collider2D>& c : ignored_)
-      IgnoreCollisionStackController::RequestDontIgnoreCollision(own, c.Get());
+    for (const Ref<Collider2D>& c : ignored_) IgnoreCollisionStackController::RequestDontIgnoreCollision(own, c.Get());
   ignored_.clear();
   RemoveTracer();
 }
@@ -63,10 +62,8 @@ void Bullet::OnDisable() { EndFlightState(); }
 
 void Bullet::SwitchOff() {
   EndFlightState();
-  if (ObjectPoolBehaviour* pool = ownerPool.Get())
-    pool->Return(gameObject());
-  else
-    gameObject()->SetActive(false);
+  if (ObjectPoolBehaviour* pool = ownerPool.Get()) pool->Return(gameObject());
+  else gameObject()->SetActive(false);
 }
 
 void Bullet::Init(Vec2 direction, float speed, float distance, GameObject* weapon,
@@ -122,10 +119,8 @@ void Bullet::RemoveTracer() {
   LineRenderer* line = tracer_.Get();
   tracer_ = {};
   if (!line) return;
-  if (BulletTracerPool* pool = BulletTracerPool::Instance())
-    pool->Return(line->gameObject());
-  else
-    line->gameObject()->SetActive(false);
+  if (BulletTracerPool* pool = BulletTracerPool::Instance()) pool->Return(line->gameObject());
+  else line->gameObject()->SetActive(false);
 }
 
 void Bullet::SetColor(Color color) {
@@ -161,8 +156,11 @@ void Bullet::OnCollisionEnter2D(const Collision2D& collision) {
   if (body) body->AddForceAtPosition(direction_ * 2 * GetDamage() * Force, point);
   GameObject* receiver = body ? body->gameObject() : (struck ? struck->gameObject() : nullptr);
   if (receiver)
-    receiver->SendMessage(kShotMessage, Shot{.normal = -direction_, .point = point, .damage = damage,
-                                       .cartridge = Ref<Bullet>(this), .triggersExplosiveOverride = true});
+    receiver->SendMessage(kShotMessage, Shot{.normal = -direction_,
+                                             .point = point,
+                                             .damage = damage,
+                                             .cartridge = Ref<Bullet>(this),
+                                             .triggersExplosiveOverride = true});
   speed_ = 0;
   if (GameObject* weapon = _weapon.Get())
     if (auto* part = weapon->GetComponent<VehiclePart>(); part && col)

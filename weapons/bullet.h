@@ -75,8 +75,7 @@ class Bullet : public Projectile {
   void OnCollisionEnter2D(const Collision2D& collision) override;
   void OnDisable() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("damage", damage);
     v("rigid", rigid);
     v("col", col);

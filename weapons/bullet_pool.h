@@ -26,10 +26,7 @@ class BulletPool : public Behaviour {
   void Awake() override;
   void Start() override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("prefab", prefab);
-  }
+  template <class V> void Visit(V& v) { v("prefab", prefab); }
 
  private:
   static Ref<BulletPool> current_;

@@ -21,8 +21,7 @@ class ChainSawBlade : public Behaviour {
   // other marked objects play their surface's impact.
   void OnTriggerEnter2D(Collider2D* other) override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("damage", damage);
     v("lastFrame", lastFrame);
   }

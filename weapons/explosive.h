@@ -57,8 +57,7 @@ class Explosive : public Weapon {
   // Explosions since the engine's last reset.
   static int ExplosionsSoFar();
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     Weapon::Visit(v);
     v("Radius", Radius);
     v("Force", Force);

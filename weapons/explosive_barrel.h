@@ -28,8 +28,7 @@ class ExplosiveBarrel : public Explosive {
   void OnCollisionExit2D(const Collision2D& collision) override;
   void ExplodeNow() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     Explosive::Visit(v);
     v("particleEffect", particleEffect);
     v("_damage", _damage);

@@ -56,10 +56,8 @@ bool Kickable(const Rigidbody2D* body) {
 bool HitBlock(GameObject* object, float force, float damage) {
   auto* block = object->GetComponent<BlockEntity>();
   if (!block) return false;
-  if (force < ExplosiveUtils::kDestroyForce)
-    block->TakeDamage(DamageType::Explosion, damage);
-  else
-    block->Destroy(force);
+  if (force < ExplosiveUtils::kDestroyForce) block->TakeDamage(DamageType::Explosion, damage);
+  else block->Destroy(force);
   return true;
 }
 
@@ -159,10 +157,8 @@ void ExplosiveUtils::ExplodeAtPointAndTakeHealth(Vec2 position, float radius, fl
         player->ActivateBalanceWithoutDelay();
       }
     } else if (!HitBlock(object, force, damage)) {
-      if (force < kDestroyForce)
-        StartChainDelay(object, position);
-      else if (auto* v = object->GetComponent<Vehicle>())
-        v->OnDestroyByExplosion(force);
+      if (force < kDestroyForce) StartChainDelay(object, position);
+      else if (auto* v = object->GetComponent<Vehicle>()) v->OnDestroyByExplosion(force);
     }
   }
   kick.Apply(0.2f);
@@ -185,10 +181,8 @@ void ExplosiveUtils::ExplodeAtPointAndIgnite(Vec2 position, float radius, float 
       if (HipCollider* segment = hip->hipCollider.Get()) segment->Ignite(false);
     } else if (!HitBlock(object, force, damage)) {
       auto* v = object->GetComponent<Vehicle>();
-      if (v && force >= kDestroyForce)
-        v->OnDestroyByExplosion(force);
-      else
-        StartChainDelay(object, position);
+      if (v && force >= kDestroyForce) v->OnDestroyByExplosion(force);
+      else StartChainDelay(object, position);
     }
   }
   kick.Apply(1);

@@ -14,10 +14,7 @@ class Flame : public Behaviour {
 
   void OnParticleCollision(GameObject* other) override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("weapon", weapon);
-  }
+  template <class V> void Visit(V& v) { v("weapon", weapon); }
 };
 
 }  // namespace game

@@ -14,8 +14,7 @@ class FlameHitControll : public ParticleHitMarks {
 
   void OnParticleCollision(GameObject* other) override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     ParticleHitMarks::Visit(v);
     v("bloodPrefab", bloodPrefab);
     v("weapon", weapon);

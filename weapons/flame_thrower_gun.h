@@ -27,8 +27,7 @@ class FlameThrowerGun : public GunshotWeapon {
   // Clears isFiring and stops a running stop timer; flames and sound go on.
   void StopThrowFire();
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     GunshotWeapon::Visit(v);
     v("flameParticles", flameParticles);
   }

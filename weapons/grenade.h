@@ -19,8 +19,7 @@ class Grenade : public Explosive {
 
   void ExplodeNow() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     Explosive::Visit(v);
     v("particleEffect", particleEffect);
     v("_damage", _damage);

@@ -21,8 +21,7 @@ class GrenadeHitControl : public Behaviour {
   // One mark at the point, scaled to radius and turned at random.
   void SpawnBlood(Vec2 pos, float radius);
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("raycastCount", raycastCount);
     v("mark", mark);
   }

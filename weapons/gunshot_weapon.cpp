@@ -181,10 +181,8 @@ void GunshotWeapon::CustomFire(float fireRate) {
 void GunshotWeapon::AutoFire() {
   if (!AutoFireActive) {
     AutoFireActive = true;
-    if (bulletPrefab)
-      autoFireCoroutine = StartRoutine(AutoFireRoutine());
-    else
-      Fire();
+    if (bulletPrefab) autoFireCoroutine = StartRoutine(AutoFireRoutine());
+    else Fire();
     return;
   }
   if (!bulletPrefab) {
@@ -222,10 +220,8 @@ void GunshotWeapon::AutoAim() {
   bool wasOn = isAutoAiming;
   isAutoAiming = !isAutoAiming;
   if (Rigidbody2D* body = Body()) {
-    if (wasOn)
-      body->SetBodyType(rigidBodyKinematicBeforeAiming);
-    else
-      rigidBodyKinematicBeforeAiming = body->bodyType();
+    if (wasOn) body->SetBodyType(rigidBodyKinematicBeforeAiming);
+    else rigidBodyKinematicBeforeAiming = body->bodyType();
   }
 }
 

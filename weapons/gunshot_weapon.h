@@ -102,8 +102,7 @@ class GunshotWeapon : public Weapon {
   // The body type kept when auto-aim turned on.
   RigidbodyType2D BodyTypeBeforeAiming() const { return rigidBodyKinematicBeforeAiming; }
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     Weapon::Visit(v);
     v("FireRate", FireRate);
     v("AutoAttackFireRate", AutoAttackFireRate);

@@ -95,7 +95,7 @@ void GunshotWeapon::SearchTarget() {
       if (auto* seatPart = seat->GetComponent<VehiclePart>();
           seatPart && std::any_of(own->currentObject.begin(), own->currentObject.end(),
                                   [seatPart](const Ref<VehiclePart>& p) { return p.Get() == seatPart; }))
-        continue;  // riders of the gun's own vehicle
+        continue;                                      // riders of the gun's own vehicle
     float d = (c->ClosestPoint(at) - at).Magnitude();  // to the point of the collider nearest the gun
     if (d < best) {
       best = d;

@@ -12,8 +12,7 @@ class HitControllAcid : public ParticleHitMarks {
 
   void OnParticleCollision(GameObject* other) override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     ParticleHitMarks::Visit(v);
     v("acidPrefab", acidPrefab);
     v("acidOne", acidOne);

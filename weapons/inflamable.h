@@ -16,10 +16,7 @@ class Inflamable : public Behaviour {
   // Lights the object once: plays every fire particle system.
   void SetOnfire();
 
-  template <class V>
-  void Visit(V& v) {
-    v("fireParticles", fireParticles);
-  }
+  template <class V> void Visit(V& v) { v("fireParticles", fireParticles); }
 };
 
 }  // namespace game

@@ -26,8 +26,8 @@ class Knife : public Weapon {
   static constexpr float kTargetThrowPower = 50;
 
   Ref<AudioSource> audioSource;  // the knife's own sound source
-  float attackRate = 0;   // seconds the holder waits after an auto-attack swing
-  float bladeLength = 0;  // units, for the holder's reach test
+  float attackRate = 0;          // seconds the holder waits after an auto-attack swing
+  float bladeLength = 0;         // units, for the holder's reach test
   // The object carrying the friction, fixed and slider joints of a stab.
   Ref<GameObject> jointPrefab;
   bool inHand = false;  // held by a character
@@ -64,8 +64,7 @@ class Knife : public Weapon {
   // A strike faster than kStrikeSpeed sends "OnHitWithKnife" to the struck body's object.
   void OnCollisionEnter2D(const Collision2D& collision) override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     Weapon::Visit(v);
     v("audioSource", audioSource);
     v("attackRate", attackRate);

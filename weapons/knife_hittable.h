@@ -7,8 +7,7 @@ namespace game {
 
 class KnifeHittable : public Behaviour {
  public:
-  template <class V>
-  void Visit(V&) {}
+  template <class V> void Visit(V&) {}
 };
 
 }  // namespace game

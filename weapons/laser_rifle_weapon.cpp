@@ -105,7 +105,8 @@ void LaserRifleWeapon::CastBeam() {
   Vec2 end = m + u * laserDistance;
   Physics2D::RaycastAll(m, u, ContactFilter2D{layer_, false}, laserDistance, hits_);
   auto passes = [this](const Collider2D* c) {
-    return std::any_of(passThrough_.begin(), passThrough_.end(), [c](const Ref<Collider2D>& r) { return r.Get() == c; });
+    return std::any_of(passThrough_.begin(), passThrough_.end(),
+                       [c](const Ref<Collider2D>& r) { return r.Get() == c; });
   };
   // The nearest struck collider that the beam does not pass through.
   const RaycastHit2D* struck = nullptr;
@@ -129,8 +130,7 @@ void LaserRifleWeapon::CastBeam() {
     Vec3 d = hit->transform()->position() - transform()->position();
     hit->transform()->SetLocalRotation(d.z);  // a 2D transform turns about z only
   }
-  if (Transform* picture = laserLineImage.Get())
-    picture->SetLocalScale({(end - m).Magnitude() + 0.25f, 0.1f, 0});
+  if (Transform* picture = laserLineImage.Get()) picture->SetLocalScale({(end - m).Magnitude() + 0.25f, 0.1f, 0});
 }
 
 void LaserRifleWeapon::SurfaceEffectsOff() {

@@ -36,8 +36,7 @@ class LaserRifleWeapon : public GunshotWeapon {
   // The beam's end in world space while it is on.
   Vec2 BeamEnd() const { return beamEnd_; }
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     GunshotWeapon::Visit(v);
     v("laserDistance", laserDistance);
     v("hitEffect", hitEffect);

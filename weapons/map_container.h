@@ -18,8 +18,7 @@ struct WallPos {
   Ref<GameObject> Wall;
   std::vector<Vec3> Positions;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("Wall", Wall);
     v("Positions", Positions);
   }
@@ -30,8 +29,7 @@ struct Map {
   Ref<GameObject> MapObject;
   std::vector<WallPos> walls;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("MapObject", MapObject);
     v("walls", walls);
   }
@@ -62,8 +60,7 @@ class MapContainer : public Behaviour {
   void Awake() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("wallsBound", wallsBound);
     v("maps", maps);
   }

@@ -15,10 +15,7 @@ class MineTrigger : public Behaviour {
 
   void OnTriggerEnter2D(Collider2D* other) override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("_explosive", _explosive);
-  }
+  template <class V> void Visit(V& v) { v("_explosive", _explosive); }
 };
 
 }  // namespace game

@@ -30,8 +30,7 @@ class PikableItem : public Behaviour {
   // Let go: back under the hand's parent, holder cleared, an explosive pushed, a knife's damage back.
   void OnDrop(Grabbing* hand);
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("InArm", InArm);
     v("FixedJoint", FixedJoint);
     v("Rotation", Rotation);
@@ -44,8 +43,7 @@ class GunsPikable : public PikableItem {
   Vec3 RightHandHoldConnectedAnchor;
   Vec3 RightHandAnchor;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     PikableItem::Visit(v);
     v("RightHandHoldConnectedAnchor", RightHandHoldConnectedAnchor);
     v("RightHandAnchor", RightHandAnchor);
@@ -58,8 +56,7 @@ class PikableItemTwoHanded : public GunsPikable {
   Vec3 SecondJointHoldPosition;
   Vec3 SecondJointAnchoredPosition;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     GunsPikable::Visit(v);
     v("SecondJointHoldPosition", SecondJointHoldPosition);
     v("SecondJointAnchoredPosition", SecondJointAnchoredPosition);

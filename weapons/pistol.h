@@ -6,10 +6,7 @@ namespace game {
 
 class Pistol : public GunshotWeapon {
  public:
-  template <class V>
-  void Visit(V& v) {
-    GunshotWeapon::Visit(v);
-  }
+  template <class V> void Visit(V& v) { GunshotWeapon::Visit(v); }
 };
 
 }  // namespace game

@@ -78,10 +78,8 @@ void Straighten(Path& p) {
     Vec2 prev = p[j == 0 ? p.size() - 1 : j - 1];
     Vec2 next = p[j + 1 == p.size() ? 0 : j + 1];
     Vec2 u = (p[j] - prev).Normalized(), v = (next - prev).Normalized();
-    if ((u - v).SqrMagnitude() < 1e-10f)
-      p.erase(p.begin() + static_cast<long>(j));
-    else
-      ++j;
+    if ((u - v).SqrMagnitude() < 1e-10f) p.erase(p.begin() + static_cast<long>(j));
+    else ++j;
   }
 }
 
@@ -92,7 +90,8 @@ std::shared_ptr<Texture2D> Scanned(const Sprite& sprite) {
   auto copy = std::make_shared<Texture2D>(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      copy->SetPixel32(x, y, sprite.texture->GetPixel32(x + static_cast<int>(sprite.rect.x), y + static_cast<int>(sprite.rect.y)));
+      copy->SetPixel32(
+          x, y, sprite.texture->GetPixel32(x + static_cast<int>(sprite.rect.x), y + static_cast<int>(sprite.rect.y)));
   copy->Apply();
   return copy;
 }

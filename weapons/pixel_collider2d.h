@@ -22,10 +22,7 @@ class PixelCollider2D : public Behaviour {
   // reduced to their ends.
   static std::vector<std::vector<Vec2>> PixelOutlines(const Texture2D& texture, float alphaCutoff);
 
-  template <class V>
-  void Visit(V& v) {
-    v("alphaCutoff", alphaCutoff);
-  }
+  template <class V> void Visit(V& v) { v("alphaCutoff", alphaCutoff); }
 };
 
 }  // namespace game

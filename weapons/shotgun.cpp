@@ -51,8 +51,7 @@ void Shotgun::Fire() {
     bullet->ownerPool = Ref<ObjectPoolBehaviour>(pool);
     std::vector<Ref<Collider2D>> ignore;
     if (own) ignore.emplace_back(own);
-    bullet->Init(Rotate(along, offset), BulletSpeed, BulletDistance, gameObject(), &ignore,
-                 static_cast<float>(Damage));
+    bullet->Init(Rotate(along, offset), BulletSpeed, BulletDistance, gameObject(), &ignore, static_cast<float>(Damage));
   }
   if (ParticleSystem* p = shootParticle.Get()) {
     if (p->isPlaying()) p->Stop();

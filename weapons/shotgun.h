@@ -22,8 +22,7 @@ class Shotgun : public GunshotWeapon {
   // The pool the pellets come from (made at start; null before).
   ObjectPoolBehaviour* PelletPool() const { return pellets_.Get(); }
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     GunshotWeapon::Visit(v);
     v("bulletCount", bulletCount);
     v("bulletsOffset", bulletsOffset);

@@ -23,8 +23,9 @@ void SpriteDamage::Start() {
   _texture->wrapMode = TextureWrapMode::Clamp;
   _texture->SetPixels32(source.GetPixels32());
   _texture->Apply();
-  renderer->sprite = Sprite::Create(_texture, {0, 0, static_cast<float>(source.width()), static_cast<float>(source.height())},
-                                    {0.5f, 0.5f}, shown->pixelsPerUnit);
+  renderer->sprite =
+      Sprite::Create(_texture, {0, 0, static_cast<float>(source.width()), static_cast<float>(source.height())},
+                     {0.5f, 0.5f}, shown->pixelsPerUnit);
 }
 
 Texel SpriteDamage::WorldToTexel(Vec2 world) const {

@@ -23,7 +23,7 @@ class SpriteDamage : public Behaviour {
  public:
   static constexpr int kHoleSize = 50;  // texels on a side
 
-  Ref<SpriteRenderer> spriteRenderer;  // the sprite to hole
+  Ref<SpriteRenderer> spriteRenderer;   // the sprite to hole
   std::shared_ptr<Texture2D> _texture;  // its writable copy, made at the first frame
 
   void Start() override;
@@ -35,10 +35,7 @@ class SpriteDamage : public Behaviour {
   // The texel under a world point (rounded half to even), from the shown sprite's pivot and scale.
   Texel WorldToTexel(Vec2 world) const;
 
-  template <class V>
-  void Visit(V& v) {
-    v("spriteRenderer", spriteRenderer);
-  }
+  template <class V> void Visit(V& v) { v("spriteRenderer", spriteRenderer); }
 };
 
 }  // namespace game

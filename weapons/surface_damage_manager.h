@@ -20,10 +20,7 @@ class SurfaceDamageManager : public Behaviour {
   // Copies the destructible's alpha into the mask's texture, made once and then changed in place.
   void ChangeSprite();
 
-  template <class V>
-  void Visit(V& v) {
-    v("spriteMask", spriteMask);
-  }
+  template <class V> void Visit(V& v) { v("spriteMask", spriteMask); }
 
  private:
   Ref<DestructibleSprite> destructible_;

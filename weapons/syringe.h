@@ -26,8 +26,7 @@ class Syringe : public Knife {
   void Lodged(const Stabbing& stab) override;
   bool IsEmptying() const { return Routines::IsRunning(c); }
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     Knife::Visit(v);
     v("syringeClip", syringeClip);
     v("liquidSound", liquidSound);

@@ -74,7 +74,8 @@ void TestDestruction::MakeAHole(const Collider2D* col) {
   for (int i = 0; i <= r; ++i) {
     int h = Round(std::sqrt(static_cast<float>(r * r - i * i)));
     for (int j = 0; j <= h; ++j)
-      for (Texel t : {Texel{c.x + i, c.y + j}, Texel{c.x - i, c.y + j}, Texel{c.x + i, c.y - j}, Texel{c.x - i, c.y - j}})
+      for (Texel t :
+           {Texel{c.x + i, c.y + j}, Texel{c.x - i, c.y + j}, Texel{c.x + i, c.y - j}, Texel{c.x - i, c.y - j}})
         cloneTexture->SetPixel32(t.x, t.y, {0, 0, 0, 0});  // writes outside the texture are skipped
   }
   cloneTexture->Apply();

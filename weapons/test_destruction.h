@@ -37,10 +37,7 @@ class TestDestruction : public Behaviour {
   int WidthPixel();
   int HeightPixel();
 
-  template <class V>
-  void Visit(V& v) {
-    v("spriteMask", spriteMask);
-  }
+  template <class V> void Visit(V& v) { v("spriteMask", spriteMask); }
 
  private:
   float widthWorld = 0, heightWorld = 0;

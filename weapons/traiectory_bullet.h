@@ -26,8 +26,7 @@ class TraiectoryBullet : public Bullet {
 
   void Update() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     Bullet::Visit(v);
     v("sprites", sprites);
     v("gravity", gravity);

@@ -49,7 +49,8 @@ Routine UltraSoundEffect::Fire() {
   Grow();
   for (;;) {
     co_await WaitForSeconds(kStepSeconds);
-    if (CircleCollider2D* ring = circle.Get()) ring->SetRadius((ring->radius() > kRingMax ? 0 : ring->radius()) + kRingGrowth);
+    if (CircleCollider2D* ring = circle.Get())
+      ring->SetRadius((ring->radius() > kRingMax ? 0 : ring->radius()) + kRingGrowth);
     Hit();
     Grow();
   }

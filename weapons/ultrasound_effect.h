@@ -19,10 +19,10 @@ class UltraSoundEffect : public Behaviour, public MonsterWeapon {
   static constexpr float kRingGrowth = 0.05f;  // the ring's pulse per step, back to 0 above kRingMax
   static constexpr float kRingMax = 0.5f;
 
-  float Radius = 0;            // the wave's current radius
-  Ref<game::Player> player;    // the owner; without one the wave hurts nobody
+  float Radius = 0;              // the wave's current radius
+  Ref<game::Player> player;      // the owner; without one the wave hurts nobody
   Ref<CircleCollider2D> circle;  // the pulsing ring
-  Ref<GameObject> wave;        // drawn at the wave's radius (its x and y scale); optional
+  Ref<GameObject> wave;          // drawn at the wave's radius (its x and y scale); optional
   int32_t maxRadius = 0;
   bool isActive = false;
 
@@ -35,8 +35,7 @@ class UltraSoundEffect : public Behaviour, public MonsterWeapon {
   void OnEnable() override;
   void OnDisable() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("Radius", Radius);
     v("player", player);
     v("circle", circle);

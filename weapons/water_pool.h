@@ -39,8 +39,7 @@ class WaterPool : public Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("prefab", prefab);
     v("lavaPrefab", lavaPrefab);
     v("impactPrefab", impactPrefab);

@@ -52,8 +52,7 @@ class Weapon : public GameEntity {
   // local distance in distance; (0, 0) and the largest finite float without holding positions.
   Vec2 GetNearestLocalHoldingPoint(Vec2 worldPoint, float& distance) const;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     GameEntity::Visit(v);
     v("HoldingPositions", HoldingPositions);
   }

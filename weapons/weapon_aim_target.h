@@ -12,10 +12,7 @@ class WeaponAimTarget : public Behaviour {
   // The character the collider belongs to (may be empty).
   Ref<game::Player> Player;
 
-  template <class V>
-  void Visit(V& v) {
-    v("Player", Player);
-  }
+  template <class V> void Visit(V& v) { v("Player", Player); }
 };
 
 }  // namespace game

@@ -30,7 +30,8 @@ struct CatalogueRoot {
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path / "UI");
     for (const auto& entry : std::filesystem::directory_iterator(previous))
-      if (entry.path().filename() != "UI") std::filesystem::create_directory_symlink(entry.path(), path / entry.path().filename());
+      if (entry.path().filename() != "UI")
+        std::filesystem::create_directory_symlink(entry.path(), path / entry.path().filename());
     const char* previews[] = {"Crate", "Ball", "Drum"};
     std::ofstream table(path / "UI/Catalogue.json");
     table << R"({"startTab": "tab_props", "tabs": [{"title": "tab_props", "items": [)";

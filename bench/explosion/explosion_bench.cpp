@@ -31,8 +31,7 @@ double MicrosSince(WallClock::time_point from) {
 }
 
 // Alternates blocks of the two sides; returns each side's total wall-clock microseconds.
-template <class A, class B>
-std::pair<double, double> AlternatingWall(int count, int block, A&& sideA, B&& sideB) {
+template <class A, class B> std::pair<double, double> AlternatingWall(int count, int block, A&& sideA, B&& sideB) {
   double aUs = 0, bUs = 0;
   for (int done = 0; done < count; done += block) {
     auto t0 = WallClock::now();
@@ -66,7 +65,8 @@ void BM_Kick200k(benchmark::State& state) {
   engine::ParallelFor::serialLimit = 0;
   std::vector<double> speedups;
   for (auto _ : state) {
-    auto [serialUs, parallelUs] = AlternatingWall(20, 5, [&] { serial.RunSerial(); }, [&] { parallel.Run(); });
+    auto [serialUs, parallelUs] = AlternatingWall(
+        20, 5, [&] { serial.RunSerial(); }, [&] { parallel.Run(); });
     speedups.push_back(serialUs / parallelUs);
   }
   engine::ParallelFor::maxWorkers = 0;
@@ -100,7 +100,10 @@ void BM_Bodies2000(benchmark::State& state) {
     BuildHeap();
     state.ResumeTiming();
     auto [blastUs, stepUs] = AlternatingWall(
-        20, 5, [] { game::ExplosiveUtils::ExplodeAtPointAndIgnite({0, 20}, 60, 5, 1); },
+        20, 5,
+        [] {
+          game::ExplosiveUtils::ExplodeAtPointAndIgnite({0, 20}, 60, 5, 1);
+        },
         [] { engine::Engine::Tick(0.02f); });
     ratios.push_back(blastUs / stepUs);
     state.PauseTiming();

@@ -22,8 +22,8 @@ namespace {
 
 struct Part {
   float x, y, w, h;
-  int parent;        // index of the part it hangs from, -1 for the root
-  float jx, jy;      // joint pivot, figure space
+  int parent;          // index of the part it hangs from, -1 for the root
+  float jx, jy;        // joint pivot, figure space
   float lower, upper;  // degrees
 };
 

@@ -20,8 +20,7 @@ class BenchBody : public Behaviour {
   float mass = 3.5f;
   int flags = 7;
   std::string label = "body";
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("velocity", velocity);
     v("mass", mass);
     v("flags", flags);
@@ -34,8 +33,7 @@ class BenchLink : public Behaviour {
  public:
   Ref<GameObject> target;
   std::vector<Vec2> points{{0, 0}, {1, 1}, {2, 0}};
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("target", target);
     v("points", points);
   }

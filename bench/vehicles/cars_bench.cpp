@@ -29,9 +29,9 @@ struct CarPart {
 // Long frame (the body every other part joins), body panel, short frame, motor, brake light,
 // headlight, two wheels.
 constexpr CarPart kCar[8] = {
-    {0, 0.8f, 2.4f, 0.32f, false}, {0.3f, 1.36f, 1.2f, 0.8f, false}, {-0.6f, 1.12f, 1.2f, 0.32f, false},
+    {0, 0.8f, 2.4f, 0.32f, false},     {0.3f, 1.36f, 1.2f, 0.8f, false},   {-0.6f, 1.12f, 1.2f, 0.32f, false},
     {-0.6f, 1.5f, 0.72f, 0.46f, true}, {-1.35f, 0.8f, 0.3f, 0.24f, false}, {1.35f, 0.8f, 0.3f, 0.24f, false},
-    {-0.75f, 0.45f, 0.45f, 0, false}, {0.75f, 0.45f, 0.45f, 0, false},
+    {-0.75f, 0.45f, 0.45f, 0, false},  {0.75f, 0.45f, 0.45f, 0, false},
 };
 constexpr int kCars = 20;
 constexpr float kSpacing = 6;
@@ -106,15 +106,11 @@ void BuildCars() {
       auto* g = new GameObject("part");
       g->transform()->SetPosition({CarX(c) + p.x, p.y});
       auto* body = g->AddComponent<Rigidbody2D>();
-      if (p.h > 0)
-        g->AddComponent<BoxCollider2D>()->SetSize({p.w, p.h});
-      else
-        g->AddComponent<CircleCollider2D>()->SetRadius(p.w);
+      if (p.h > 0) g->AddComponent<BoxCollider2D>()->SetSize({p.w, p.h});
+      else g->AddComponent<CircleCollider2D>()->SetRadius(p.w);
       if (frame) {
-        if (p.h > 0)
-          g->AddComponent<FixedJoint2D>()->SetConnectedBody(frame);
-        else
-          g->AddComponent<HingeJoint2D>()->SetConnectedBody(frame);
+        if (p.h > 0) g->AddComponent<FixedJoint2D>()->SetConnectedBody(frame);
+        else g->AddComponent<HingeJoint2D>()->SetConnectedBody(frame);
       }
       auto* part = g->AddComponent<game::VehiclePart>();
       part->isMotor = p.motor;

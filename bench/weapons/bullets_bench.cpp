@@ -139,7 +139,8 @@ void BuildGame() {
     g->transform()->SetRotation(90);  // muzzles up: the shots fly clear of every gun
     g->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
     g->AddComponent<BoxCollider2D>()->SetSize({1, 0.3f});
-    game::GunshotWeapon* gun = i < kShotguns ? g->AddComponent<game::Shotgun>() : g->AddComponent<game::GunshotWeapon>();
+    game::GunshotWeapon* gun =
+        i < kShotguns ? g->AddComponent<game::Shotgun>() : g->AddComponent<game::GunshotWeapon>();
     auto point = [g](const char* name, float x) {
       auto* c = new GameObject(name);
       c->transform()->SetParent(g->transform(), false);
@@ -160,7 +161,7 @@ void BuildGame() {
     }
     guns.push_back(gun);
   }
-  Engine::Tick(kDt);  // starts everything
+  Engine::Tick(kDt);                                  // starts everything
   for (game::GunshotWeapon* gun : guns) gun->Fire();  // 10 shotguns × 15 pellets, 40 pooled bullets
   Engine::Tick(kDt);
   for (int i = kShotguns; i < 2 * kShotguns; ++i) guns[static_cast<size_t>(i)]->Fire();  // the other 10 pooled

@@ -17,8 +17,7 @@ class MusicController : public Behaviour {
 
   void Start() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("_audioClips", _audioClips);
     v("_audioSource", _audioSource);
   }

@@ -41,8 +41,7 @@ class SFXManager : public Behaviour {
 
   void Awake() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("ButtonClickClip", ButtonClickClip);
     v("ItemSpawnClip", ItemSpawnClip);
     v("MenuSwipingClip", MenuSwipingClip);

@@ -21,8 +21,7 @@ class VelocityPlayAudio : public Behaviour {
   void Awake() override;
   void OnCollisionEnter2D(const Collision2D& collision) override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("audioEffectVelocity", audioEffectVelocity);
     v("audioSource", audioSource);
   }

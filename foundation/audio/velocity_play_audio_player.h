@@ -29,8 +29,7 @@ class VelocityPlayAudioPlayer : public Behaviour {
 
   void Start() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("hitSound", hitSound);
     v("deadSound", deadSound);
     v("audioSource", audioSource);

@@ -22,12 +22,9 @@ Routine VibrationManager::SelectionImpact() {
 }
 
 void VibrationManager::TriggerExplosive(float scale) {
-  if (scale >= 0 && scale < 1.5f)
-    Haptics::Light();
-  else if (scale > 1.5f && scale < 3)
-    Haptics::Medium();
-  else
-    Haptics::Heavy();
+  if (scale >= 0 && scale < 1.5f) Haptics::Light();
+  else if (scale > 1.5f && scale < 3) Haptics::Medium();
+  else Haptics::Heavy();
 }
 
 void VibrationManager::DefaultVibration() { Haptics::Default(); }

@@ -18,8 +18,7 @@ class VibrationManager : public Behaviour {
   void DefaultVibration();
 
   void Awake() override;
-  template <class V>
-  void Visit(V&) {}
+  template <class V> void Visit(V&) {}
 
  private:
   Routine SelectionImpact();

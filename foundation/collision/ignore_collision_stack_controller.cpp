@@ -23,7 +23,8 @@ IgnoreCollisionStackController::State& IgnoreCollisionStackController::S() {
   if (!s.hooked) {
     s.hooked = true;
     // Destroyed colliders leave at the end of a frame, or all at once on a reset.
-    Engine::AddSystem(EnginePhase::FrameEnd, [] { DropDestroyed(); }, 1000);
+    Engine::AddSystem(
+        EnginePhase::FrameEnd, [] { DropDestroyed(); }, 1000);
     EngineStatics::Register(&Clear);
   }
   return s;
@@ -58,10 +59,8 @@ void IgnoreCollisionStackController::RequestDontIgnoreCollision(Collider2D* a, C
 
 void IgnoreCollisionStackController::IgnoreCollisionSubstituteMethod(Collider2D* a, Collider2D* b, bool ignore) {
   if (!a || !b) return;
-  if (ignore)
-    RequestIgnoreCollision(a, b);
-  else
-    RequestDontIgnoreCollision(a, b);
+  if (ignore) RequestIgnoreCollision(a, b);
+  else RequestDontIgnoreCollision(a, b);
 }
 
 void IgnoreCollisionStackController::Clear() {

@@ -35,9 +35,7 @@ class IgnoreCollisionStackController {
  private:
   struct ColliderPair {
     ObjectHandle A, B;  // in argument order; equality and hash ignore the order
-    bool operator==(const ColliderPair& o) const {
-      return (A == o.A && B == o.B) || (A == o.B && B == o.A);
-    }
+    bool operator==(const ColliderPair& o) const { return (A == o.A && B == o.B) || (A == o.B && B == o.A); }
   };
   struct PairHash {
     size_t operator()(const ColliderPair& p) const;

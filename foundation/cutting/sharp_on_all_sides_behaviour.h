@@ -59,8 +59,7 @@ class SharpOnAllSidesBehaviour : public Behaviour {
   void OnBeforeSerialise();
   void OnAfterDeserialise(const std::vector<GameObject*>& objects);
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("SharpCollider", SharpCollider);
     v("ConnectionStrength", ConnectionStrength);
     v("MinSpeed", MinSpeed);

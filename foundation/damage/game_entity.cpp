@@ -118,10 +118,8 @@ void GameEntity::Ignite(bool) {
   isBurning = true;
   burnTimer = 0;
   if (RoutineRuns()) return;
-  if (material)
-    material->SetColor("_PoisonColor", kBurnColor);
-  else
-    LogMissingMaterial();
+  if (material) material->SetColor("_PoisonColor", kBurnColor);
+  else LogMissingMaterial();
   c = StartRoutine(Burning());
 }
 
@@ -133,10 +131,8 @@ void GameEntity::Extinguish() {
 
 void GameEntity::StartAcid() {
   if (RoutineRuns() || isAcidProof) return;
-  if (material)
-    material->SetColor("_PoisonColor", kAcidColor);
-  else
-    LogMissingMaterial();
+  if (material) material->SetColor("_PoisonColor", kAcidColor);
+  else LogMissingMaterial();
   c = StartRoutine(Acid());
 }
 
@@ -174,10 +170,8 @@ Routine GameEntity::Burning() {
     while (fadeValue < 1) {
       SetVolume(burnAudioSource, fadeValue);
       if (i >= 0 && i < static_cast<int>(flames.size())) {
-        if (GameObject* flame = flames[i].Get())
-          flame->SetActive(true);
-        else
-          i = 0;
+        if (GameObject* flame = flames[i].Get()) flame->SetActive(true);
+        else i = 0;
       }
       ++i;
       fadeValue = Mathf::Clamp01(fadeValue + 0.1f);
@@ -187,10 +181,8 @@ Routine GameEntity::Burning() {
     }
   } else {
     fadeValue = Mathf::Clamp01(fadeValue + 0.005f);
-    if (material)
-      material->SetFloat(addColorID, fadeValue);
-    else
-      LogMissingMaterial();
+    if (material) material->SetFloat(addColorID, fadeValue);
+    else LogMissingMaterial();
   }
   if (health <= 0) Destroy(gameObject());
   c = {};
@@ -204,10 +196,8 @@ Routine GameEntity::Cooling() {
     co_await WaitForSeconds(kStep);
     fadeValue = Mathf::Clamp01(fadeValue - 0.1f);
     if (isFireProof) {
-      if (material)
-        material->SetFloat(addColorID, fadeValue);
-      else
-        LogMissingMaterial();
+      if (material) material->SetFloat(addColorID, fadeValue);
+      else LogMissingMaterial();
     } else {
       SetVolume(burnAudioSource, fadeValue);
       ShowFade();

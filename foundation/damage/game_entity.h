@@ -66,8 +66,7 @@ class GameEntity : public Behaviour {
   // True once onDie was raised.
   bool IsDead() const { return died_; }
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("health", health);
     v("maxHealth", maxHealth);
     v("fireResistence", fireResistence);

@@ -11,8 +11,7 @@ class HitControl : public ParticleHitMarks {
 
   void OnParticleCollision(GameObject* other) override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     ParticleHitMarks::Visit(v);
     v("bloodPrefab", bloodPrefab);
     v("bloodOne", bloodOne);

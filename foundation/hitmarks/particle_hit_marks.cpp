@@ -17,8 +17,8 @@ bool ParticleHitMarks::FirstHitPoint(GameObject* other, Vec2& point) {
   return true;
 }
 
-GameObject* ParticleHitMarks::MakeMark(const GameObject* prefab, Vec2 point, float angle, float s,
-                                       Transform* parent, float lifetime) {
+GameObject* ParticleHitMarks::MakeMark(const GameObject* prefab, Vec2 point, float angle, float s, Transform* parent,
+                                       float lifetime) {
   if (!prefab) return nullptr;
   GameObject* mark = Instantiate(prefab, Vec3{point.x, point.y, 0}, angle, parent);
   if (!mark) return nullptr;

@@ -19,8 +19,7 @@ class ParticleHitMarks : public Behaviour {
   // bloodColor's red, green and blue with alpha 3/255 (useAlpha) or 30/255.
   Color MarkColor() const;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("bloodColor", bloodColor);
     v("useAlpha", useAlpha);
   }

@@ -23,15 +23,12 @@ struct Column {
 const std::array<Column, LocalizationSystem::LanguageCount>& Columns() {
   using L = LocalizationSystem;
   static const std::array<Column, L::LanguageCount> columns = {{
-      {"en", "en", &L::_localisedEn},         {"ru", "ru", &L::_localisedRu},
-      {"cns", "zh-CN", &L::_localisedCns},    {"cnt", "zh-TW", &L::_localisedCnt},
-      {"ja", "ja", &L::_localisedJa},         {"ar", "ar", &L::_localisedAr},
-      {"vt", "vi", &L::_localisedVt},         {"de", "de", &L::_localisedDe},
-      {"fr", "fr", &L::_localisedFr},         {"pt", "pt", &L::_localisedPt},
-      {"sp", "es", &L::_localisedSp},         {"than", "th", &L::_localisedThan},
-      {"tur", "tr", &L::_localisedTur},       {"idn", "id", &L::_localisedIdn},
-      {"phl", "fil", &L::_localisedPhl},      {"malay", "ms", &L::_localisedMalay},
-      {"it", "it", &L::_localisedIt},         {"hindi", "hi", &L::_localisedHindi},
+      {"en", "en", &L::_localisedEn},       {"ru", "ru", &L::_localisedRu},   {"cns", "zh-CN", &L::_localisedCns},
+      {"cnt", "zh-TW", &L::_localisedCnt},  {"ja", "ja", &L::_localisedJa},   {"ar", "ar", &L::_localisedAr},
+      {"vt", "vi", &L::_localisedVt},       {"de", "de", &L::_localisedDe},   {"fr", "fr", &L::_localisedFr},
+      {"pt", "pt", &L::_localisedPt},       {"sp", "es", &L::_localisedSp},   {"than", "th", &L::_localisedThan},
+      {"tur", "tr", &L::_localisedTur},     {"idn", "id", &L::_localisedIdn}, {"phl", "fil", &L::_localisedPhl},
+      {"malay", "ms", &L::_localisedMalay}, {"it", "it", &L::_localisedIt},   {"hindi", "hi", &L::_localisedHindi},
       {"kor", "ko", &L::_localisedKor},
   }};
   return columns;

@@ -43,17 +43,16 @@ class LocalizationSystem {
   // The current language; a value outside the enumeration makes lookups log an error and give nothing.
   static inline Language LanguageDefault = Language::English;
 
-  static inline LocalizedMap _localisedEn, _localisedRu, _localisedCns, _localisedCnt, _localisedJa,
-      _localisedAr, _localisedVt, _localisedDe, _localisedFr, _localisedPt, _localisedSp, _localisedThan,
-      _localisedTur, _localisedIdn, _localisedPhl, _localisedMalay, _localisedIt, _localisedHindi,
-      _localisedKor;
+  static inline LocalizedMap _localisedEn, _localisedRu, _localisedCns, _localisedCnt, _localisedJa, _localisedAr,
+      _localisedVt, _localisedDe, _localisedFr, _localisedPt, _localisedSp, _localisedThan, _localisedTur,
+      _localisedIdn, _localisedPhl, _localisedMalay, _localisedIt, _localisedHindi, _localisedKor;
 
   static inline bool IsInit = false;
   static inline std::unique_ptr<CsvLoader> csvLoader;
-  static inline const bool staticsReset_ = ResetOnEngineReset(LanguageDefault, IsInit, csvLoader,
-      _localisedEn, _localisedRu, _localisedCns, _localisedCnt, _localisedJa, _localisedAr, _localisedVt,
-      _localisedDe, _localisedFr, _localisedPt, _localisedSp, _localisedThan, _localisedTur, _localisedIdn,
-      _localisedPhl, _localisedMalay, _localisedIt, _localisedHindi, _localisedKor);
+  static inline const bool staticsReset_ = ResetOnEngineReset(
+      LanguageDefault, IsInit, csvLoader, _localisedEn, _localisedRu, _localisedCns, _localisedCnt, _localisedJa,
+      _localisedAr, _localisedVt, _localisedDe, _localisedFr, _localisedPt, _localisedSp, _localisedThan, _localisedTur,
+      _localisedIdn, _localisedPhl, _localisedMalay, _localisedIt, _localisedHindi, _localisedKor);
 
   // Text of the key in the current language; nothing when the key or the language is unknown.
   static std::optional<std::string> GetLocalizedValue(std::string_view key);

@@ -17,10 +17,7 @@ struct LocalizedString {
   // The text in the current language; empty when the table has none (an empty key is a data error).
   std::string value() const;
 
-  template <class V>
-  void Visit(V& v) {
-    v("key", key);
-  }
+  template <class V> void Visit(V& v) { v("key", key); }
 };
 
 }  // namespace game

@@ -40,8 +40,7 @@ void TextLocalizedUI::CheckFont() {
   if (!textField->text.empty()) {
     textField->fontSize = static_cast<float>(_fontSize);
   } else {
-    Log::Error("Object <color=yellow>", name(), "</color> with text: <color=green>", localizedString.key,
-               "</color>");
+    Log::Error("Object <color=yellow>", name(), "</color> with text: <color=green>", localizedString.key, "</color>");
   }
 }
 

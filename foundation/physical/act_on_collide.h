@@ -22,8 +22,7 @@ class ActOnCollide : public Behaviour {
 
   void OnCollisionEnter2D(const Collision2D& collision) override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("ImpactForceThreshold", ImpactForceThreshold);
     v("DispatchChance", DispatchChance);
     v("Collider", Collider);

@@ -18,8 +18,7 @@ class ActOnShot : public Behaviour {
 
   void OnShot(const Shot& shot);
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("ShotDamageThreshold", ShotDamageThreshold);
     v("CartridgeDamageThreshold", CartridgeDamageThreshold);
     v("Chance", Chance);

@@ -15,10 +15,7 @@ class AssignMaterial : public Behaviour {
 
   void Start() override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("mat", mat);
-  }
+  template <class V> void Visit(V& v) { v("mat", mat); }
 
  private:
   Ref<Renderer> render;

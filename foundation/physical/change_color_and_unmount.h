@@ -19,8 +19,7 @@ class ChangeColorAndUnmount : public Behaviour {
   // Starts another fade.
   void Activate();
 
-  template <class V>
-  void Visit(V&) {}
+  template <class V> void Visit(V&) {}
 
  private:
   Routine Fade();
@@ -31,10 +30,7 @@ class ActivateChangeColor : public Behaviour {
   Ref<ChangeColorAndUnmount> changeColor;
   void OnEnable() override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("changeColor", changeColor);
-  }
+  template <class V> void Visit(V& v) { v("changeColor", changeColor); }
 };
 
 }  // namespace game

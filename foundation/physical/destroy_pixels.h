@@ -22,8 +22,7 @@ class DestroyPixels : public Behaviour {
   void Awake() override;
   void OnCollisionEnter2D(const Collision2D& collision) override;
 
-  template <class V>
-  void Visit(V&) {}
+  template <class V> void Visit(V&) {}
 };
 
 }  // namespace game

@@ -12,10 +12,7 @@ class Destructible : public Behaviour {
 
   void OnCollisionEnter2D(const Collision2D& collision) override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("spriteMask", spriteMask);
-  }
+  template <class V> void Visit(V& v) { v("spriteMask", spriteMask); }
 };
 
 }  // namespace game

@@ -12,8 +12,7 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(HingeJointLimitAutofixBehaviour);
 
 namespace {
-template <class J>
-void MirrorLimits(GameObject* g) {
+template <class J> void MirrorLimits(GameObject* g) {
   for (J* j : g->GetComponentsInChildren<J>())
     if (j->useLimits()) {
       JointAngleLimits2D l = j->limits();

@@ -11,8 +11,7 @@ class HingeJointLimitAutofixBehaviour : public Behaviour {
   bool IsFlipped() const { return isFlipped_; }
   void Start() override;
 
-  template <class V>
-  void Visit(V&) {}
+  template <class V> void Visit(V&) {}
 
  private:
   bool isFlipped_ = false;

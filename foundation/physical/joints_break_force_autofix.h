@@ -10,8 +10,7 @@ class JointsBreakForceAutofix : public Behaviour {
  public:
   void FixJoints();
 
-  template <class V>
-  void Visit(V&) {}
+  template <class V> void Visit(V&) {}
 };
 
 }  // namespace game

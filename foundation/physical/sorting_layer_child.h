@@ -26,8 +26,7 @@ class SortingLayerChild : public Behaviour {
   // Applies the parent's layer and order just before drawing.
   void LateUpdate() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("spriteRenderer", spriteRenderer);
     v("Behaviour", Behaviour);
     v("Offset", Offset);

@@ -14,10 +14,7 @@ class StayLevel : public Behaviour {
   // After the frame's physics and logic, just before drawing.
   void LateUpdate() override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("height", height);
-  }
+  template <class V> void Visit(V& v) { v("height", height); }
 };
 
 }  // namespace game

@@ -24,8 +24,7 @@ class BloodPool : public Behaviour {
   void Awake() override;
   void Start() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("bloodPrefab", bloodPrefab);
     v("count", count);
   }

@@ -13,10 +13,7 @@ class DestroyEntity : public Behaviour {
 
   void OnDisable() override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("onDestroyEffect", onDestroyEffect);
-  }
+  template <class V> void Visit(V& v) { v("onDestroyEffect", onDestroyEffect); }
 };
 
 }  // namespace game

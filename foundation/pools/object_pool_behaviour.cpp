@@ -27,8 +27,9 @@ void ObjectPoolBehaviour::DropDestroyed() {
 GameObject* ObjectPoolBehaviour::Request(Vec2 position) {
   inactivityTimer = 0;
   if (std::any_of(availableObjects.begin(), availableObjects.end(), [](auto& r) { return !r.IsAlive(); }))
-    Log::Error("A poolable object has been destroyed! This is not allowed to happen. They should be returned "
-               "to the pool in an inactive state.");
+    Log::Error(
+        "A poolable object has been destroyed! This is not allowed to happen. They should be returned "
+        "to the pool in an inactive state.");
   DropDestroyed();
   if (!availableObjects.empty()) {
     GameObject* copy = availableObjects.front().Get();

@@ -41,8 +41,7 @@ class ObjectPoolBehaviour : public Behaviour {
 
   void Update() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("Prefab", Prefab);
     v("MaxPoolSize", MaxPoolSize);
     v("InactivityThresholdInSeconds", InactivityThresholdInSeconds);

@@ -25,8 +25,7 @@ class PoolGenerator : public Behaviour {
 
   void Awake() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("PoolSize", PoolSize);
     v("PoolInactivityThreshold", PoolInactivityThreshold);
   }

@@ -16,8 +16,7 @@ class PoolableParticleSystemHelper : public Behaviour {
   void Awake() override;
   void OnPoolableInitialised(ObjectPoolBehaviour* pool);
 
-  template <class V>
-  void Visit(V&) {}
+  template <class V> void Visit(V&) {}
 
  private:
   void OnStopped();

@@ -13,6 +13,8 @@ void PoolableSizeHelper::Awake() {
   localScaleAtStart = transform()->localScale();
 }
 
-void PoolableSizeHelper::OnPoolableReinitialised(ObjectPoolBehaviour*) { transform()->SetLocalScale(localScaleAtStart); }
+void PoolableSizeHelper::OnPoolableReinitialised(ObjectPoolBehaviour*) {
+  transform()->SetLocalScale(localScaleAtStart);
+}
 
 }  // namespace game

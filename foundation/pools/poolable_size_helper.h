@@ -17,8 +17,7 @@ class PoolableSizeHelper : public Behaviour {
   void Awake() override;
   void OnPoolableReinitialised(ObjectPoolBehaviour* pool);
 
-  template <class V>
-  void Visit(V&) {}
+  template <class V> void Visit(V&) {}
 
  private:
   bool initialised = false;

@@ -25,8 +25,7 @@ struct Guid {
 }  // namespace game
 
 // Saved as its text; a malformed text reads as the empty identifier's default kept.
-template <>
-struct engine::SerialTraits<game::Guid> {
+template <> struct engine::SerialTraits<game::Guid> {
   static void Write(const game::Guid& g, Json& j, const RefContext&) { j = g.ToString(); }
   static bool Read(game::Guid& g, const Json& j, const RefContext&) {
     return j.is_string() && game::Guid::TryParse(j.get<std::string>(), g);

@@ -212,8 +212,7 @@ void PhysicalItem::DoStab(PhysicalItem* victim, const SharpAxis& axis, const Pen
   joint->SetUseMotor(true);
   JointMotor2D motor;
   motor.motorSpeed = 0;
-  motor.maxMotorTorque =
-      LodgeStrengthMultiplier * SharpForceThresholdMultiplier * ((1 - victim->Softness) * 5 + 5);
+  motor.maxMotorTorque = LodgeStrengthMultiplier * SharpForceThresholdMultiplier * ((1 - victim->Softness) * 5 + 5);
   joint->SetMotor(motor);
   Vec2 reference{TopmostAncestor(transform())->localScale().x, 0};
   bool degenerate = std::sqrt(reference.SqrMagnitude() * axis.Axis.SqrMagnitude()) < 1e-15f;
@@ -269,15 +268,15 @@ void PhysicalItem::HandleStabRelease(const PenetrationRef& pen) {
         joint->SetBreakTorque(kMaxFinite);
       }
       break;
-    case LimitState::EqualLimits:
-      break;
+    case LimitState::EqualLimits: break;
   }
 }
 
 void PhysicalItem::DestroyStabJoint(const PenetrationRef& pen) {
   gameObject()->SendMessage(kDislodgedMessage, pen);
   if (PhysicalItem* victim = pen->Victim.Get())
-    victim->gameObject()->SendMessage(kUnstabbedMessage, Stabbing{pen->Stabber, pen->Victim, pen->GetDirection(), pen->GetPoint()});
+    victim->gameObject()->SendMessage(kUnstabbedMessage,
+                                      Stabbing{pen->Stabber, pen->Victim, pen->GetDirection(), pen->GetPoint()});
   pen->Active = false;
   if (SliderJoint2D* joint = pen->Joint.Get()) {
     joint->SetBreakForce(0);

@@ -116,8 +116,7 @@ class PhysicalItem : public Behaviour {
   // The enabled items of the scene registry (a fresh copy, in its order); empty without a registry.
   static std::vector<Ref<PhysicalItem>> InWorld();
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("SharpAxes", SharpAxes);
     v("StabReleaseSpeedModifier", StabReleaseSpeedModifier);
     v("LooseEndSize", LooseEndSize);

@@ -23,8 +23,7 @@ class SerialisableIdentity : public Behaviour {
   // The first candidate with the identifier, or nullptr.
   static SerialisableIdentity* FindIn(const std::vector<SerialisableIdentity*>& candidates, const Guid& id);
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("UniqueIdentity", UniqueIdentity);
     v("IdentityForInspector", IdentityForInspector);
   }

@@ -16,11 +16,13 @@ struct SharpAxis {
 
   SharpAxis() = default;
   SharpAxis(Vec2 axis, float lowerLimit, float upperLimit, bool looseUpper, bool looseLower)
-      : Axis(axis), LowerLimit(lowerLimit), UpperLimit(upperLimit), LooseUpperLimit(looseUpper),
+      : Axis(axis),
+        LowerLimit(lowerLimit),
+        UpperLimit(upperLimit),
+        LooseUpperLimit(looseUpper),
         LooseLowerLimit(looseLower) {}
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("Axis", Axis);
     v("LowerLimit", LowerLimit);
     v("UpperLimit", UpperLimit);

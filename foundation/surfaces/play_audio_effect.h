@@ -21,10 +21,7 @@ class PlayAudioEffect : public Resource {
   // A uniformly random element, or nullptr for an empty list.
   static std::shared_ptr<AudioClip> RandomOf(const ClipList& clips);
 
-  template <class V>
-  void Visit(V& v) {
-    v("AudioClips", AudioClips);
-  }
+  template <class V> void Visit(V& v) { v("AudioClips", AudioClips); }
 };
 
 class PlayAudioEffectVelocity : public PlayAudioEffect {
@@ -34,8 +31,7 @@ class PlayAudioEffectVelocity : public PlayAudioEffect {
   // Light for 20 < v ≤ 40, medium for 40 < v < 50, high for v > 50; nothing otherwise (also at 50).
   std::shared_ptr<AudioClip> GetRandomClip(float velocity) const;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     PlayAudioEffect::Visit(v);
     v("LightImpact", LightImpact);
     v("MediumImpact", MediumImpact);

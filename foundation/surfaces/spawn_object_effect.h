@@ -11,10 +11,7 @@ class SpawnObjectEffect : public Resource {
  public:
   Ref<GameObject> Prefab;
 
-  template <class V>
-  void Visit(V& v) {
-    v("Prefab", Prefab);
-  }
+  template <class V> void Visit(V& v) { v("Prefab", Prefab); }
 };
 
 class SpawnObjectEffectDamage : public SpawnObjectEffect {
@@ -24,8 +21,7 @@ class SpawnObjectEffectDamage : public SpawnObjectEffect {
   // Prefab for 50 < damage < 100, otherwise HighDamagePrefab.
   GameObject* GetEffectByDamage(float damage) const;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     SpawnObjectEffect::Visit(v);
     v("HighDamagePrefab", HighDamagePrefab);
   }

@@ -16,10 +16,7 @@ class Surface : public Behaviour {
 
   void Shot(const game::Shot& shot);
 
-  template <class V>
-  void Visit(V& v) {
-    v("Tag", Tag);
-  }
+  template <class V> void Visit(V& v) { v("Tag", Tag); }
 };
 
 }  // namespace game

@@ -26,10 +26,7 @@ class SurfaceManager : public Behaviour {
 
   void Awake() override;
 
-  template <class V>
-  void Visit(V& v) {
-    v("Surfaces", Surfaces);
-  }
+  template <class V> void Visit(V& v) { v("Surfaces", Surfaces); }
 
  private:
   // The impact type of the object's surface, or nullptr without a table.

@@ -17,8 +17,7 @@ class Surfaces : public Resource {
     std::shared_ptr<game::SpawnObjectEffect> SpawnObjectEffect;  // may be missing
     std::shared_ptr<PlayAudioEffect> playAudioEffect;
 
-    template <class V>
-    void Visit(V& v) {
+    template <class V> void Visit(V& v) {
       v("Tag", Tag);
       v("SpawnObjectEffect", SpawnObjectEffect);
       v("playAudioEffect", playAudioEffect);
@@ -31,8 +30,7 @@ class Surfaces : public Resource {
   // The first impact type with exactly this tag, else Default.
   const ImpactType& GetHitEffect(const std::string& tag) const;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("ImpactTypes", ImpactTypes);
     v("Default", Default);
   }

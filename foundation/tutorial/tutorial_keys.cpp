@@ -5,15 +5,21 @@
 namespace game {
 
 const std::vector<std::string>& TutorialKeys::KeysList() {
-  static const std::vector<std::string> keys{
-      std::string(dragKey),          std::string(doubleTapItemKey),
-      std::string(shootSpecificTarget), std::string(doubleTapPick),
-      std::string(doubleTapCharacterAttack), std::string(doubleTapResize),
-      std::string(choosePower),      std::string(moveSyringe),
-      std::string(explosiveActive),  std::string(chooseClothing),
-      std::string(chooseVehicle),    std::string(chooseBuilding),
-      std::string(multipleObjects),  std::string(specialPlayer),
-      std::string(toiletTutor)};
+  static const std::vector<std::string> keys{std::string(dragKey),
+                                             std::string(doubleTapItemKey),
+                                             std::string(shootSpecificTarget),
+                                             std::string(doubleTapPick),
+                                             std::string(doubleTapCharacterAttack),
+                                             std::string(doubleTapResize),
+                                             std::string(choosePower),
+                                             std::string(moveSyringe),
+                                             std::string(explosiveActive),
+                                             std::string(chooseClothing),
+                                             std::string(chooseVehicle),
+                                             std::string(chooseBuilding),
+                                             std::string(multipleObjects),
+                                             std::string(specialPlayer),
+                                             std::string(toiletTutor)};
   return keys;
 }
 

@@ -53,8 +53,7 @@ class NotificationPopUp : public Behaviour {
   void Awake() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("notificationPanel", notificationPanel);
     v("notificationText", notificationText);
     v("notificationProgress", notificationProgress);

@@ -27,8 +27,7 @@ class UIManager : public Behaviour {
 
   void Awake() override;
   void OnDestroy() override;
-  template <class V>
-  void Visit(V&) {}
+  template <class V> void Visit(V&) {}
 
  private:
   static Ref<UIManager> instance_;

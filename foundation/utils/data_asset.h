@@ -15,15 +15,13 @@ class DataAssets {
   // The JSON document of a data asset; false (and a log line) when missing or malformed.
   static bool ReadDocument(const std::string& path, Json& doc);
   // Reads the asset's fields from the document; unknown fields are logged.
-  template <class T>
-  static void ReadFields(T& asset, const Json& doc, const char* typeName) {
+  template <class T> static void ReadFields(T& asset, const Json& doc, const char* typeName) {
     std::vector<std::string> seen;
     JsonReadVisitor r{doc, Refs(), typeName, &seen};
     asset.Visit(r);
   }
   // Registers a loader that makes T from its JSON document.
-  template <class T>
-  static void RegisterLoader(const char* typeName) {
+  template <class T> static void RegisterLoader(const char* typeName) {
     Resources::RegisterLoader<T>([typeName](const std::string& path) -> std::shared_ptr<T> {
       Json doc;
       if (!ReadDocument(path, doc)) return nullptr;

@@ -55,7 +55,9 @@ class Utils {
 // The pose-driven ragdoll module's own name for the contact helpers.
 namespace game::Folks {
 struct Utils {
-  static float MapRange(float l1, float u1, float l2, float u2, float v) { return game::Utils::MapRange(l1, u1, l2, u2, v); }
+  static float MapRange(float l1, float u1, float l2, float u2, float v) {
+    return game::Utils::MapRange(l1, u1, l2, u2, v);
+  }
   static float GetAverageImpulseRemoveOutliers(const std::vector<ContactPoint2D>& b, int count, float threshold) {
     return game::Utils::GetAverageImpulseRemoveOutliers(b, count, threshold);
   }

@@ -21,8 +21,7 @@ Vec3 MouseWorldPoint(const Camera* camera) {
 bool Utils::MouseOverUI(EventSystem* eventSystem) {
   if (!eventSystem) eventSystem = EventSystem::current();
   int touches = Input::touchCount();
-  if (touches == 0)
-    return Input::GetMouseButton(0) && eventSystem && eventSystem->IsPointerOverGameObject(0);
+  if (touches == 0) return Input::GetMouseButton(0) && eventSystem && eventSystem->IsPointerOverGameObject(0);
   if (UIManager* ui = UIManager::Instace()) {
     for (const Ref<GraphicRaycaster>& raycaster : ui->GraphicRaycasters()) {
       if (!raycaster) continue;

@@ -59,7 +59,8 @@ bool Animator::Play(std::string_view name, float normalizedTime) {
     targets_.clear();
     for (const AnimatorTrack& track : it->tracks) {
       Transform* t = transform()->Find(track.path);
-      if (!t) Log::Warning("Animator on ", gameObject()->name, ": state \"", name, "\" names no child \"", track.path, "\"");
+      if (!t)
+        Log::Warning("Animator on ", gameObject()->name, ": state \"", name, "\" names no child \"", track.path, "\"");
       targets_.emplace_back(t);
     }
   }

@@ -57,8 +57,8 @@ int Application::Main(int argc, char** argv, const std::function<void()>& regist
     return 1;
   }
   if (!o.headless) {
-    window = SDL_CreateWindow("Sandbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.windowWidth,
-                              o.windowHeight, SDL_WINDOW_RESIZABLE);
+    window = SDL_CreateWindow("Sandbox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.windowWidth, o.windowHeight,
+                              SDL_WINDOW_RESIZABLE);
     if (!window) Log::Warning("no window: ", SDL_GetError());
   }
 

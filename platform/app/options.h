@@ -12,15 +12,15 @@ struct Options {
   static constexpr int kMinWindowSize = 64, kMaxWindowSize = 8192;
 
   bool headless = false;
-  int frames = -1;                 // run this many frames, then exit; -1 runs until closed
-  float fixedFrameTime = 0;        // > 0: every frame advances exactly this many seconds
-  std::string script;              // input script to replay
-  std::string screenshot;          // PNG written at the end (or at screenshotAt)
+  int frames = -1;           // run this many frames, then exit; -1 runs until closed
+  float fixedFrameTime = 0;  // > 0: every frame advances exactly this many seconds
+  std::string script;        // input script to replay
+  std::string screenshot;    // PNG written at the end (or at screenshotAt)
   int screenshotAt = -1;
-  std::string dumpState;           // JSON of the scene's objects at exit
-  std::string dataDir;             // overrides the user's data folder
+  std::string dumpState;  // JSON of the scene's objects at exit
+  std::string dataDir;    // overrides the user's data folder
   int scene = 0;
-  std::string lang;                // overrides the system language
+  std::string lang;  // overrides the system language
   int windowWidth = 1280, windowHeight = 720;
 
   // Parses argv; on an error returns nullopt and writes the reason to error. Every option that takes a

@@ -24,8 +24,14 @@ struct Collision2D;
 enum TickFlags : uint8_t { kTickNone = 0, kTickUpdate = 1, kTickFixed = 2, kTickLate = 4 };
 // Which physics callbacks a component class overrides (lets physics skip objects nobody listens on).
 enum PhysicsCallbackFlags : uint8_t {
-  kPhysicsNone = 0, kCollisionEnter = 1, kCollisionStay = 2, kCollisionExit = 4,
-  kTriggerEnter = 8, kTriggerStay = 16, kTriggerExit = 32, kJointBreak = 64
+  kPhysicsNone = 0,
+  kCollisionEnter = 1,
+  kCollisionStay = 2,
+  kCollisionExit = 4,
+  kTriggerEnter = 8,
+  kTriggerStay = 16,
+  kTriggerExit = 32,
+  kJointBreak = 64
 };
 
 class Component : public Object {
@@ -124,8 +130,7 @@ class Behaviour : public Component {
 };
 
 // Which frame ticks a component class overrides.
-template <class T>
-constexpr uint8_t TicksOf() {
+template <class T> constexpr uint8_t TicksOf() {
   uint8_t m = kTickNone;
   if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kTickUpdate;
   if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= kTickFixed;
@@ -133,8 +138,7 @@ constexpr uint8_t TicksOf() {
   return m;
 }
 
-template <class T>
-constexpr uint8_t PhysicsCallbacksOf() {
+template <class T> constexpr uint8_t PhysicsCallbacksOf() {
   using C = void (Component::*)(const Collision2D&);
   using K = void (Component::*)(Collider2D*);
   uint8_t m = kPhysicsNone;
@@ -149,8 +153,7 @@ constexpr uint8_t PhysicsCallbacksOf() {
 }
 
 // The one way components are constructed (AddComponent, templates, clones).
-template <class T>
-T* CreateComponent() {
+template <class T> T* CreateComponent() {
   T* c = new T();
   static_cast<Component*>(c)->tickMask_ = TicksOf<T>();
   static_cast<Component*>(c)->physicsMask_ = PhysicsCallbacksOf<T>();

@@ -16,8 +16,7 @@ namespace engine {
 
 using EventToken = uint64_t;
 
-template <class... Args>
-class Event {
+template <class... Args> class Event {
  public:
   using Fn = std::function<void(Args...)>;
 
@@ -29,21 +28,20 @@ class Event {
   }
 
   // Member-function listeners, removable by the same (object, method) pair like a delegate.
-  template <class C, class M>
-  EventToken Add(C* owner, M method) {
-    return AddEntry([owner, method](Args... a) { (owner->*method)(a...); }, owner, KeyOf(method),
-                    HandleOf(owner));
+  template <class C, class M> EventToken Add(C* owner, M method) {
+    return AddEntry([owner, method](Args... a) { (owner->*method)(a...); }, owner, KeyOf(method), HandleOf(owner));
   }
-  template <class C, class M>
-  void Remove(C* owner, M method) {
+  template <class C, class M> void Remove(C* owner, M method) {
     auto key = KeyOf(method);
     for (auto& e : entries_)
-      if (e->alive && IsOwnedBy(*e, owner) && e->method == key) { e->alive = false; break; }
+      if (e->alive && IsOwnedBy(*e, owner) && e->method == key) {
+        e->alive = false;
+        break;
+      }
     Compact();
   }
   // Removes every listener whose owner is this object.
-  template <class C>
-  void RemoveOwner(const C* owner) {
+  template <class C> void RemoveOwner(const C* owner) {
     for (auto& e : entries_)
       if (IsOwnedBy(*e, owner)) e->alive = false;
     Compact();
@@ -82,24 +80,20 @@ class Event {
     ObjectHandle listener;  // set when the owner is an engine object
     bool alive = true;
   };
-  template <class C>
-  static ObjectHandle HandleOf(const C* owner) {
+  template <class C> static ObjectHandle HandleOf(const C* owner) {
     if constexpr (std::is_base_of_v<Object, C>)
       return owner ? static_cast<const Object*>(owner)->GetHandle() : ObjectHandle{};
-    else
-      return {};
+    else return {};
   }
   // An engine object matches by handle, so a destroyed owner's entries never match a new object at its
   // address.
-  template <class C>
-  static bool IsOwnedBy(const Entry& e, const C* owner) {
+  template <class C> static bool IsOwnedBy(const Entry& e, const C* owner) {
     return e.owner == owner && e.listener == HandleOf(owner);
   }
   static bool IsLive(const Entry& e) {
     return e.alive && (e.listener == ObjectHandle{} || Object::Resolve(e.listener));
   }
-  template <class M>
-  static MethodKey KeyOf(M method) {
+  template <class M> static MethodKey KeyOf(M method) {
     MethodKey k(sizeof(M));
     std::memcpy(k.data(), &method, sizeof(M));
     return k;

@@ -102,33 +102,26 @@ class GameObject final : public Object {
 
 // ---- templates ----
 
-template <class T>
-T* GameObject::AddComponent() {
-  return static_cast<T*>(AddComponentInstance(CreateComponent<T>()));
-}
+template <class T> T* GameObject::AddComponent() { return static_cast<T*>(AddComponentInstance(CreateComponent<T>())); }
 
-template <class T>
-T* GameObject::GetComponent() const {
+template <class T> T* GameObject::GetComponent() const {
   for (auto& c : components_)
     if (auto* t = dynamic_cast<T*>(c.get())) return t;
   return nullptr;
 }
 
-template <class T>
-void GameObject::GetComponents(std::vector<T*>& out) const {
+template <class T> void GameObject::GetComponents(std::vector<T*>& out) const {
   for (auto& c : components_)
     if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponents() const {
+template <class T> std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   GetComponents(out);
   return out;
 }
 
-template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy()) return nullptr;
   if (auto* t = GetComponent<T>()) return t;
   for (Transform* c : transform_->children())
@@ -136,8 +129,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
   return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
   struct Walk {
     static void Run(const GameObject* g, bool inc, std::vector<T*>& out) {
@@ -150,8 +142,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   return out;
 }
 
-template <class T>
-T* GameObject::GetComponentInParent(bool includeInactive) const {
+template <class T> T* GameObject::GetComponentInParent(bool includeInactive) const {
   for (Transform* t = transform_; t; t = t->parent()) {
     GameObject* g = t->gameObject();
     if (!includeInactive && !g->activeInHierarchy()) continue;
@@ -160,8 +151,7 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
   return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
+template <class T> std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
   std::vector<T*> out;
   for (Transform* t = transform_; t; t = t->parent()) {
     GameObject* g = t->gameObject();

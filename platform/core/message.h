@@ -37,21 +37,17 @@ struct MessageTable {
 };
 
 namespace detail {
-template <class T>
-struct MethodTraits;
-template <class C>
-struct MethodTraits<void (C::*)()> {
+template <class T> struct MethodTraits;
+template <class C> struct MethodTraits<void (C::*)()> {
   using Class = C;
   using Payload = void;
 };
-template <class C, class P>
-struct MethodTraits<void (C::*)(P)> {
+template <class C, class P> struct MethodTraits<void (C::*)(P)> {
   using Class = C;
   using Payload = std::remove_cvref_t<P>;
 };
 
-template <auto Method>
-MessageEntry MakeEntry(std::string_view name) {
+template <auto Method> MessageEntry MakeEntry(std::string_view name) {
   using Traits = MethodTraits<decltype(Method)>;
   using C = typename Traits::Class;
   using P = typename Traits::Payload;
@@ -70,12 +66,12 @@ MessageEntry MakeEntry(std::string_view name) {
 #define MessageHandler(NAME, METHOD) ::engine::detail::MakeEntry<METHOD>(NAME)
 
 // Declares the message table of CLASS, chained to the table of BASE.
-#define ENGINE_MESSAGES(CLASS, BASE, ...)                                                   \
- public:                                                                                   \
-  static const ::engine::MessageTable* StaticMessageTable() {                              \
-    static const ::engine::MessageTable table{BASE::StaticMessageTable(), {__VA_ARGS__}};  \
-    return &table;                                                                         \
-  }                                                                                        \
+#define ENGINE_MESSAGES(CLASS, BASE, ...)                                                         \
+ public:                                                                                          \
+  static const ::engine::MessageTable* StaticMessageTable() {                                     \
+    static const ::engine::MessageTable table{BASE::StaticMessageTable(), {__VA_ARGS__}};         \
+    return &table;                                                                                \
+  }                                                                                               \
   const ::engine::MessageTable* GetMessageTable() const override { return StaticMessageTable(); } \
-                                                                                           \
+                                                                                                  \
  private:

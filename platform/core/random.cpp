@@ -15,7 +15,7 @@ void Random::InitState(uint32_t seed) { Generator().seed(seed); }
 float Random::Range(float min, float max) {
   if (max < min) std::swap(min, max);
   // Closed range: draw on [0, 1] inclusive.
-  float t = static_cast<float>(Generator()() ) / static_cast<float>(std::mt19937::max());
+  float t = static_cast<float>(Generator()()) / static_cast<float>(std::mt19937::max());
   return min + (max - min) * t;
 }
 

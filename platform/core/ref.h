@@ -8,15 +8,13 @@
 
 namespace engine {
 
-template <class T>
-class Ref {
+template <class T> class Ref {
  public:
   using element_type = T;
   constexpr Ref() = default;
   constexpr Ref(std::nullptr_t) {}
   Ref(T* p) : handle_(p ? static_cast<const Object*>(p)->GetHandle() : ObjectHandle{}) {}
-  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& o) : Ref(o.Get()) {}
+  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>> Ref(const Ref<U>& o) : Ref(o.Get()) {}
 
   T* Get() const { return static_cast<T*>(Object::Resolve(handle_)); }
   T* operator->() const { return Get(); }
@@ -40,8 +38,7 @@ class Ref {
 
 }  // namespace engine
 
-template <class T>
-struct std::hash<engine::Ref<T>> {
+template <class T> struct std::hash<engine::Ref<T>> {
   size_t operator()(const engine::Ref<T>& r) const noexcept {
     auto h = r.Handle();
     return (static_cast<size_t>(h.index) << 32) ^ h.generation;

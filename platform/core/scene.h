@@ -49,8 +49,7 @@ class SceneManager {
 };
 
 // Every live component of type T, in object creation order.
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
   for (GameObject* g : Scene::Active().objects()) {
     if (!g || g->IsDestroyRequested()) continue;
@@ -63,8 +62,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   }
   return out;
 }
-template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
+template <class T> T* FindObjectOfType(bool includeInactive = false) {
   auto all = FindObjectsOfType<T>(includeInactive);
   return all.empty() ? nullptr : all.front();
 }

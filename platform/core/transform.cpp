@@ -167,7 +167,10 @@ Transform* Transform::Find(std::string_view path) const {
     std::string_view part = path.substr(0, slash);
     const Transform* next = nullptr;
     for (Transform* c : current->children_)
-      if (c->gameObject()->name == part) { next = c; break; }
+      if (c->gameObject()->name == part) {
+        next = c;
+        break;
+      }
     current = next;
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   }

@@ -64,9 +64,7 @@ Vec2 FromWindow(int x, int y) { return UiScreen::FromSdl({static_cast<float>(x),
 // frame, or the reverse), so every press and release is seen for at least one frame.
 bool Apply(State& s, const SDL_Event& e) {
   switch (e.type) {
-    case SDL_MOUSEMOTION:
-      s.mouse = FromWindow(e.motion.x, e.motion.y);
-      return true;
+    case SDL_MOUSEMOTION: s.mouse = FromWindow(e.motion.x, e.motion.y); return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       int b = ButtonIndex(e.button.button);
@@ -105,8 +103,7 @@ bool Apply(State& s, const SDL_Event& e) {
         s.keys.reset();
       }
       return true;
-    default:
-      return true;
+    default: return true;
   }
 }
 
@@ -126,11 +123,10 @@ void StepFinger(State& s, int id, bool active, Vec2 pos) {
     bool again = id == 0 && s.lastTapEnd >= 0 && now - s.lastTapEnd <= kDoubleTapSeconds &&
                  Vec2::Distance(pos, s.lastTapPos) <= slop;
     TouchSlot t{Touch{id, pos, {}, 0, again ? s.lastTapCount + 1 : 1, TouchPhase::Began}, now};
-    s.touches.insert(std::upper_bound(s.touches.begin(), s.touches.end(), t,
-                                      [](const TouchSlot& a, const TouchSlot& b) {
-                                        return a.touch.fingerId < b.touch.fingerId;
-                                      }),
-                     t);
+    s.touches.insert(
+        std::upper_bound(s.touches.begin(), s.touches.end(), t,
+                         [](const TouchSlot& a, const TouchSlot& b) { return a.touch.fingerId < b.touch.fingerId; }),
+        t);
     return;
   }
   Touch& t = slot->touch;

@@ -95,8 +95,9 @@ class LineParser {
       bool isWait = cmd == "wait";
       if (!args(1) || !AddTime(t[1], isWait ? ScriptOp::WaitFrames : ScriptOp::AtFrame,
                                isWait ? ScriptOp::WaitSeconds : ScriptOp::AtSeconds))
-        return "expected: " + std::string(cmd) + " FRAMES or SECONDSs (at most " + std::to_string(InputScript::kMaxFrames) +
-               " frames or " + std::to_string(static_cast<int>(InputScript::kMaxSeconds)) + " s)";
+        return "expected: " + std::string(cmd) + " FRAMES or SECONDSs (at most " +
+               std::to_string(InputScript::kMaxFrames) + " frames or " +
+               std::to_string(static_cast<int>(InputScript::kMaxSeconds)) + " s)";
     } else {
       return "unknown command '" + std::string(cmd) + "'";
     }
@@ -142,7 +143,9 @@ class LineParser {
     Add(step);
     return true;
   }
-  static bool Point(std::string_view x, std::string_view y, Vec2& out) { return ToFloat(x, out.x) && ToFloat(y, out.y); }
+  static bool Point(std::string_view x, std::string_view y, Vec2& out) {
+    return ToFloat(x, out.x) && ToFloat(y, out.y);
+  }
 
   std::vector<ScriptStep>& out_;
   int line_;
@@ -192,9 +195,7 @@ void RunPlayer() {
   for (; p.next < steps.size(); ++p.next) {
     const ScriptStep& s = steps[p.next];
     switch (s.op) {
-      case ScriptOp::Button:
-        Input::PushMouseButton(s.button, s.down, InputScriptPlayer::ToScreen(s.position));
-        break;
+      case ScriptOp::Button: Input::PushMouseButton(s.button, s.down, InputScriptPlayer::ToScreen(s.position)); break;
       case ScriptOp::Move: Input::PushMouseMotion(InputScriptPlayer::ToScreen(s.position)); break;
       case ScriptOp::Wheel: Input::PushWheel(s.value); break;
       case ScriptOp::Key: Input::PushKey(s.key, s.down); break;

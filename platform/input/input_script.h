@@ -17,21 +17,21 @@ enum class ScriptOp { Button, Move, Wheel, Key, WaitFrames, WaitSeconds, AtFrame
 // One primitive step; compound commands (tap, drag, key) expand into several.
 struct ScriptStep {
   ScriptOp op = ScriptOp::WaitFrames;
-  int button = 0;      // Button: 0 left, 1 right
-  bool down = false;   // Button, Key
-  Vec2 position;       // Button, Move: reference pixels (1920×1080, origin bottom-left, y up)
-  float value = 0;     // Wheel notches, wait/at seconds or frames
+  int button = 0;     // Button: 0 left, 1 right
+  bool down = false;  // Button, Key
+  Vec2 position;      // Button, Move: reference pixels (1920×1080, origin bottom-left, y up)
+  float value = 0;    // Wheel notches, wait/at seconds or frames
   KeyCode key = KeyCode::None;
-  int line = 0;        // source line, for log lines
+  int line = 0;  // source line, for log lines
 };
 
 class InputScript {
  public:
   static constexpr Vec2 kReferenceSize{1920, 1080};
   // Limits: longer waits and drags, and larger files, are refused as bad lines (files: not loaded).
-  static constexpr int kMaxFrames = 1'000'000;        // wait, at, @
-  static constexpr float kMaxSeconds = 100'000;       // wait, at, @ in seconds
-  static constexpr int kMaxDragFrames = 10'000;       // each drag frame is a step
+  static constexpr int kMaxFrames = 1'000'000;   // wait, at, @
+  static constexpr float kMaxSeconds = 100'000;  // wait, at, @ in seconds
+  static constexpr int kMaxDragFrames = 10'000;  // each drag frame is a step
   static constexpr size_t kMaxFileBytes = size_t{4} << 20;
 
   // Parses a script; each bad line is logged with its line number and skipped.

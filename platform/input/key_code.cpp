@@ -12,14 +12,22 @@ struct Named {
   const char* name;
 };
 constexpr Named kNamed[] = {
-    {KeyCode::Space, SDLK_SPACE, "space"},         {KeyCode::Return, SDLK_RETURN, "return"},
-    {KeyCode::Escape, SDLK_ESCAPE, "escape"},      {KeyCode::Backspace, SDLK_BACKSPACE, "backspace"},
-    {KeyCode::Tab, SDLK_TAB, "tab"},               {KeyCode::Delete, SDLK_DELETE, "delete"},
-    {KeyCode::UpArrow, SDLK_UP, "up"},             {KeyCode::DownArrow, SDLK_DOWN, "down"},
-    {KeyCode::LeftArrow, SDLK_LEFT, "left"},       {KeyCode::RightArrow, SDLK_RIGHT, "right"},
-    {KeyCode::LeftShift, SDLK_LSHIFT, "lshift"},   {KeyCode::RightShift, SDLK_RSHIFT, "rshift"},
-    {KeyCode::LeftControl, SDLK_LCTRL, "lctrl"},   {KeyCode::RightControl, SDLK_RCTRL, "rctrl"},
-    {KeyCode::LeftAlt, SDLK_LALT, "lalt"},         {KeyCode::RightAlt, SDLK_RALT, "ralt"},
+    {KeyCode::Space, SDLK_SPACE, "space"},
+    {KeyCode::Return, SDLK_RETURN, "return"},
+    {KeyCode::Escape, SDLK_ESCAPE, "escape"},
+    {KeyCode::Backspace, SDLK_BACKSPACE, "backspace"},
+    {KeyCode::Tab, SDLK_TAB, "tab"},
+    {KeyCode::Delete, SDLK_DELETE, "delete"},
+    {KeyCode::UpArrow, SDLK_UP, "up"},
+    {KeyCode::DownArrow, SDLK_DOWN, "down"},
+    {KeyCode::LeftArrow, SDLK_LEFT, "left"},
+    {KeyCode::RightArrow, SDLK_RIGHT, "right"},
+    {KeyCode::LeftShift, SDLK_LSHIFT, "lshift"},
+    {KeyCode::RightShift, SDLK_RSHIFT, "rshift"},
+    {KeyCode::LeftControl, SDLK_LCTRL, "lctrl"},
+    {KeyCode::RightControl, SDLK_RCTRL, "rctrl"},
+    {KeyCode::LeftAlt, SDLK_LALT, "lalt"},
+    {KeyCode::RightAlt, SDLK_RALT, "ralt"},
 };
 
 KeyCode Offset(KeyCode first, int i) { return static_cast<KeyCode>(static_cast<int>(first) + i); }

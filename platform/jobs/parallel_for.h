@@ -15,15 +15,13 @@ struct ParallelFor {
   // Worker threads the pool may use; 0 lets oneTBB choose.
   static int maxWorkers;
 
-  template <class Body>
-  static void Run(std::size_t count, Body&& body) {
+  template <class Body> static void Run(std::size_t count, Body&& body) {
     RunBatches(count, [&body](std::size_t begin, std::size_t end) {
       for (std::size_t i = begin; i < end; ++i) body(i);
     });
   }
   // The same loop always on the calling thread.
-  template <class Body>
-  static void RunSerial(std::size_t count, Body&& body) {
+  template <class Body> static void RunSerial(std::size_t count, Body&& body) {
     for (std::size_t i = 0; i < count; ++i) body(i);
   }
 

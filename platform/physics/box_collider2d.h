@@ -8,8 +8,7 @@ class BoxCollider2D final : public Collider2D {
  public:
   Vec2 size() const { return size_; }
   void SetSize(Vec2 s);
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     Collider2D::Visit(v);
     v("size", size_, FieldRange::NonNegative());
   }

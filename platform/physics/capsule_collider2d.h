@@ -12,8 +12,7 @@ class CapsuleCollider2D final : public Collider2D {
   void SetSize(Vec2 s);
   CapsuleDirection2D direction() const { return direction_; }
   void SetDirection(CapsuleDirection2D d);
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     Collider2D::Visit(v);
     v("size", size_, FieldRange::NonNegative());
     v("direction", direction_);

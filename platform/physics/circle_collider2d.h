@@ -8,8 +8,7 @@ class CircleCollider2D final : public Collider2D {
  public:
   float radius() const { return radius_; }
   void SetRadius(float r);
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     Collider2D::Visit(v);
     v("radius", radius_, FieldRange::NonNegative());
   }

@@ -21,8 +21,7 @@ Rigidbody2D* FindBody(const Transform* t) {
 
 bool SameMatrix(const Affine2D& x, const Affine2D& y) {
   auto near = [](float a, float b) { return std::abs(a - b) <= 1e-5f * (1 + std::abs(a)); };
-  return near(x.a, y.a) && near(x.b, y.b) && near(x.c, y.c) && near(x.d, y.d) && near(x.tx, y.tx) &&
-         near(x.ty, y.ty);
+  return near(x.a, y.a) && near(x.b, y.b) && near(x.c, y.c) && near(x.d, y.d) && near(x.tx, y.tx) && near(x.ty, y.ty);
 }
 
 // Closest point and distance of one fixture child to a world point.
@@ -71,9 +70,7 @@ void Collider2D::SetSharedMaterial(const PhysicsMaterial2D& m) {
   }
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const {
-  return data_->attached ? data_->attached->rigidbody : nullptr;
-}
+Rigidbody2D* Collider2D::attachedRigidbody() const { return data_->attached ? data_->attached->rigidbody : nullptr; }
 
 void Collider2D::OnEnable() { Reattach(); }
 void Collider2D::OnDisable() { DestroyShapes(); }
@@ -233,8 +230,7 @@ bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
 }
 
 namespace {
-template <class Pred>
-bool AnyTouching(const ColliderData* d, const Collider2D* self, Pred&& pred) {
+template <class Pred> bool AnyTouching(const ColliderData* d, const Collider2D* self, Pred&& pred) {
   if (!d->attached || !d->attached->body) return false;
   for (b2ContactEdge* e = d->attached->body->GetContactList(); e; e = e->next) {
     b2Contact* c = e->contact;

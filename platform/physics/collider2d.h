@@ -23,8 +23,7 @@ class Rigidbody2D;
 struct PhysicsMaterial2D {
   float friction = 0.4f;
   float bounciness = 0;
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("friction", friction, FieldRange::NonNegative());
     v("bounciness", bounciness, FieldRange::NonNegative());
   }
@@ -58,8 +57,7 @@ class Collider2D : public Behaviour {
   void OnDestroy() override;
   void OnTransformParentChanged() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("isTrigger", isTrigger_);
     v("offset", offset_);
     v("density", density_, FieldRange::NonNegative());

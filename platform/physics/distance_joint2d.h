@@ -13,8 +13,7 @@ class DistanceJoint2D final : public AnchoredJoint2D {
   bool maxDistanceOnly() const { return maxDistanceOnly_; }
   void SetMaxDistanceOnly(bool m);
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     AnchoredJoint2D::Visit(v);
     v("distance", distance_, FieldRange::NonNegative());
     v("autoConfigureDistance", autoConfigureDistance_);

@@ -13,8 +13,7 @@ class EdgeCollider2D final : public Collider2D {
   void SetPoints(std::vector<Vec2> points);
   int pointCount() const { return static_cast<int>(points_.size()); }
   int edgeCount() const { return std::max(0, pointCount() - 1); }
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     Collider2D::Visit(v);
     v("points", points_);
   }

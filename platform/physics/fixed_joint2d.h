@@ -12,8 +12,7 @@ class FixedJoint2D final : public AnchoredJoint2D {
   void SetDampingRatio(float d);
   float referenceAngle() const { return referenceAngle_; }
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     AnchoredJoint2D::Visit(v);
     v("frequency", frequency_, FieldRange::NonNegative());
     v("dampingRatio", dampingRatio_, FieldRange::NonNegative());

@@ -11,8 +11,7 @@ class FrictionJoint2D final : public AnchoredJoint2D {
   float maxTorque() const { return maxTorque_; }
   void SetMaxTorque(float t);
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     AnchoredJoint2D::Visit(v);
     v("maxForce", maxForce_, FieldRange::NonNegative());
     v("maxTorque", maxTorque_, FieldRange::NonNegative());

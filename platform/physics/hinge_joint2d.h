@@ -23,8 +23,7 @@ class HingeJoint2D final : public AnchoredJoint2D {
   // Torque the motor applied in the last step (N·m).
   float GetMotorTorque(float timeStep) const;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     AnchoredJoint2D::Visit(v);
     v("useLimits", useLimits_);
     v("limits", limits_);

@@ -65,7 +65,7 @@ bool Joint2D::EnsureBuilt() {
   if (!own) return false;
   Rigidbody2D* other = connectedBody_.Get();
   if (connectedBody_.Handle().index != 0 && !other) return false;  // the connected body was destroyed
-  if (other && !other->Data()) return false;                        // connected body inactive
+  if (other && !other->Data()) return false;                       // connected body inactive
   if (other == own) {
     Log::Warning("joint on '", name(), "' is connected to its own body; ignored");
     return false;

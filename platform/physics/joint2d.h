@@ -22,18 +22,16 @@ class Rigidbody2D;
 
 struct JointAngleLimits2D {
   float min = 0, max = 0;  // degrees (hinge) or metres (slider)
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("min", min);
     v("max", max);
   }
 };
 
 struct JointMotor2D {
-  float motorSpeed = 0;       // degrees/s (hinge, wheel) or m/s (slider)
+  float motorSpeed = 0;          // degrees/s (hinge, wheel) or m/s (slider)
   float maxMotorTorque = 10000;  // N·m (hinge, wheel) or N (slider)
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("motorSpeed", motorSpeed);
     v("maxMotorTorque", maxMotorTorque, FieldRange::NonNegative());
   }
@@ -64,8 +62,7 @@ class Joint2D : public Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("connectedBody", connectedBody_);
     v("enableCollision", enableCollision_);
     v("breakForce", breakForce_, FieldRange::NonNegative());
@@ -114,8 +111,7 @@ class AnchoredJoint2D : public Joint2D {
   // Turning it off fixes the connected anchor where the bodies stand now.
   void SetAutoConfigureConnectedAnchor(bool a);
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     Joint2D::Visit(v);
     v("anchor", anchor_);
     v("connectedAnchor", connectedAnchor_);

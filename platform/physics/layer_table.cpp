@@ -82,16 +82,12 @@ LayerTable LayerTable::Parse(std::string_view text, std::string_view source) {
   }
   ReadLayers(doc["layers"], source, t);
   if (doc.contains("ignoreCollisions")) {
-    if (doc["ignoreCollisions"].is_array())
-      ReadIgnoredPairs(doc["ignoreCollisions"], source, t);
-    else
-      Log::Warning("layer table ", source, ": \"ignoreCollisions\" is not a list; every layer collides");
+    if (doc["ignoreCollisions"].is_array()) ReadIgnoredPairs(doc["ignoreCollisions"], source, t);
+    else Log::Warning("layer table ", source, ": \"ignoreCollisions\" is not a list; every layer collides");
   }
   if (doc.contains("sortingLayers")) {
-    if (doc["sortingLayers"].is_array())
-      ReadSortingLayers(doc["sortingLayers"], source, t);
-    else
-      Log::Warning("layer table ", source, ": \"sortingLayers\" is not a list; only \"Default\" kept");
+    if (doc["sortingLayers"].is_array()) ReadSortingLayers(doc["sortingLayers"], source, t);
+    else Log::Warning("layer table ", source, ": \"sortingLayers\" is not a list; only \"Default\" kept");
   }
   return t;
 }

@@ -23,8 +23,7 @@ bool Accept(b2Fixture* f, const ContactFilter2D& filter) {
 }
 
 // Calls fn(fixture, child) for every accepted fixture child whose box overlaps the box.
-template <class Fn>
-void ForEachInBox(const b2AABB& box, const ContactFilter2D& filter, Fn&& fn) {
+template <class Fn> void ForEachInBox(const b2AABB& box, const ContactFilter2D& filter, Fn&& fn) {
   PhysicsWorld* w = PhysicsWorld::Current();
   if (!w) return;
   struct Query : b2QueryCallback {
@@ -66,8 +65,7 @@ int OverlapShape(const b2Shape& shape, const b2Transform& xf, const ContactFilte
   shape.ComputeAABB(&box, xf, 0);
   ForEachInBox(box, filter, [&](b2Fixture* f, int child) {
     Collider2D* c = Owner(f);
-    if (c == skip || (skip && skip->attachedRigidbody() && c->attachedRigidbody() == skip->attachedRigidbody()))
-      return;
+    if (c == skip || (skip && skip->attachedRigidbody() && c->attachedRigidbody() == skip->attachedRigidbody())) return;
     if (b2TestOverlap(f->GetShape(), child, &shape, 0, f->GetBody()->GetTransform(), xf)) out.push_back(c);
   });
   Finish(out);
@@ -268,8 +266,8 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Ve
   return hits;
 }
 
-int Physics2D::CircleCastAll(Vec2 origin, float radius, Vec2 direction, const ContactFilter2D& filter,
-                             float distance, std::vector<RaycastHit2D>& results) {
+int Physics2D::CircleCastAll(Vec2 origin, float radius, Vec2 direction, const ContactFilter2D& filter, float distance,
+                             std::vector<RaycastHit2D>& results) {
   results.clear();
   if (!PhysicsWorld::Current()) return 0;
   Vec2 dir = direction.Normalized();

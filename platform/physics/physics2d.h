@@ -17,11 +17,11 @@ class Transform;
 
 struct RaycastHit2D {
   Ref<Collider2D> collider;
-  Vec2 point;         // world
-  Vec2 normal;        // surface normal at the point
-  float distance = 0; // metres from the origin along the cast
-  float fraction = 0; // distance / cast length
-  Vec2 centroid;      // circle casts: the circle's centre at the hit
+  Vec2 point;          // world
+  Vec2 normal;         // surface normal at the point
+  float distance = 0;  // metres from the origin along the cast
+  float fraction = 0;  // distance / cast length
+  Vec2 centroid;       // circle casts: the circle's centre at the hit
   Collider2D* colliderPtr() const;
   Rigidbody2D* rigidbody() const;
   Transform* transform() const;
@@ -78,8 +78,8 @@ class Physics2D {
   static std::vector<RaycastHit2D> CircleCastAll(Vec2 origin, float radius, Vec2 direction,
                                                  float distance = Mathf::Infinity,
                                                  uint32_t layerMask = kDefaultRaycastLayers);
-  static int CircleCastAll(Vec2 origin, float radius, Vec2 direction, const ContactFilter2D& filter,
-                           float distance, std::vector<RaycastHit2D>& results);
+  static int CircleCastAll(Vec2 origin, float radius, Vec2 direction, const ContactFilter2D& filter, float distance,
+                           std::vector<RaycastHit2D>& results);
 
   // ---- overlaps: first collider, all into a list, or into a fixed buffer (returns the count) ----
   static Collider2D* OverlapPoint(Vec2 point, uint32_t layerMask = kDefaultRaycastLayers);
@@ -88,8 +88,7 @@ class Physics2D {
   static Collider2D* OverlapCircle(Vec2 centre, float radius, uint32_t layerMask = kDefaultRaycastLayers);
   static std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius,
                                                    uint32_t layerMask = kDefaultRaycastLayers);
-  static int OverlapCircle(Vec2 centre, float radius, const ContactFilter2D& filter,
-                           std::vector<Collider2D*>& results);
+  static int OverlapCircle(Vec2 centre, float radius, const ContactFilter2D& filter, std::vector<Collider2D*>& results);
   static int OverlapCircle(Vec2 centre, float radius, const ContactFilter2D& filter, Collider2D** results,
                            int capacity);
   // A box of full size, turned by angle degrees.

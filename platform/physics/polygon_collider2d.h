@@ -20,8 +20,7 @@ class PolygonCollider2D final : public Collider2D {
   const std::vector<Vec2>& points() const { return GetPath(0); }
   void SetPoints(std::vector<Vec2> points) { SetPath(0, std::move(points)); }
   int GetTotalPointCount() const;
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     Collider2D::Visit(v);
     v("paths", paths_);
   }

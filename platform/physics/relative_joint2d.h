@@ -20,8 +20,7 @@ class RelativeJoint2D final : public Joint2D {
   float correctionScale() const { return correctionScale_; }
   void SetCorrectionScale(float c);
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     Joint2D::Visit(v);
     v("linearOffset", linearOffset_);
     v("angularOffset", angularOffset_);
@@ -33,9 +32,7 @@ class RelativeJoint2D final : public Joint2D {
 
  protected:
   void Create(physics::JointBuild& build) override;
-  void OnBuilt() override {
-    Apply();
-  }
+  void OnBuilt() override { Apply(); }
 
  private:
   void Apply() const;

@@ -217,7 +217,9 @@ void Rigidbody2D::SetFreezeRotation(bool f) {
 
 // ---- pose and motion ----
 
-Vec2 Rigidbody2D::position() const { return data_ ? FromB2(data_->body->GetPosition()) : Vec2(transform()->position()); }
+Vec2 Rigidbody2D::position() const {
+  return data_ ? FromB2(data_->body->GetPosition()) : Vec2(transform()->position());
+}
 
 float Rigidbody2D::rotation() const {
   return data_ ? data_->body->GetAngle() * Mathf::Rad2Deg : transform()->rotation();

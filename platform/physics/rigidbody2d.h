@@ -58,7 +58,7 @@ class Rigidbody2D final : public Component {
   bool useAutoMass() const { return useAutoMass_; }
   void SetUseAutoMass(bool a);
   float inertia() const;
-  Vec2 centerOfMass() const;       // local to the body's object
+  Vec2 centerOfMass() const;  // local to the body's object
   Vec2 worldCenterOfMass() const;
 
   float drag() const { return drag_; }
@@ -117,8 +117,7 @@ class Rigidbody2D final : public Component {
   // Templates and saves holding a larger gravity scale are refused (the default is kept).
   static constexpr float kMaxGravityScale = 1000;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("bodyType", bodyType_);
     v("simulated", simulated_);
     v("useAutoMass", useAutoMass_);
@@ -158,7 +157,7 @@ class Rigidbody2D final : public Component {
   float angularDrag_ = 0.05f;
   float gravityScale_ = 1;
   RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
-  Vec2 velocity_;            // kept while the body does not exist
+  Vec2 velocity_;  // kept while the body does not exist
   float angularVelocity_ = 0;
   std::unique_ptr<physics::BodyData> data_;
 };

@@ -21,8 +21,7 @@ class SliderJoint2D final : public AnchoredJoint2D {
   float jointTranslation() const;
   float jointSpeed() const;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     AnchoredJoint2D::Visit(v);
     v("angle", angle_);
     v("useLimits", useLimits_);
@@ -33,9 +32,7 @@ class SliderJoint2D final : public AnchoredJoint2D {
 
  protected:
   void Create(physics::JointBuild& build) override;
-  void OnBuilt() override {
-    Apply();
-  }
+  void OnBuilt() override { Apply(); }
 
  private:
   void Apply() const;

@@ -16,8 +16,7 @@ class SpringJoint2D final : public AnchoredJoint2D {
   float dampingRatio() const { return dampingRatio_; }
   void SetDampingRatio(float d);
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     AnchoredJoint2D::Visit(v);
     v("distance", distance_, FieldRange::NonNegative());
     v("autoConfigureDistance", autoConfigureDistance_);

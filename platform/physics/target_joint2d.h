@@ -21,8 +21,7 @@ class TargetJoint2D final : public Joint2D {
   float dampingRatio() const { return dampingRatio_; }
   void SetDampingRatio(float d);
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     Joint2D::Visit(v);
     v("anchor", anchor_);
     v("target", target_);

@@ -9,8 +9,7 @@ struct JointSuspension2D {
   float dampingRatio = 0.7f;
   float frequency = 2;  // Hz
   float angle = 90;     // degrees
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("dampingRatio", dampingRatio, FieldRange::NonNegative());
     v("frequency", frequency, FieldRange::NonNegative());
     v("angle", angle);
@@ -31,8 +30,7 @@ class WheelJoint2D final : public AnchoredJoint2D {
   float jointSpeed() const;
   float jointAngle() const;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     AnchoredJoint2D::Visit(v);
     v("suspension", suspension_);
     v("useMotor", useMotor_);
@@ -41,9 +39,7 @@ class WheelJoint2D final : public AnchoredJoint2D {
 
  protected:
   void Create(physics::JointBuild& build) override;
-  void OnBuilt() override {
-    ApplyMotor();
-  }
+  void OnBuilt() override { ApplyMotor(); }
 
  private:
   void ApplyMotor() const;

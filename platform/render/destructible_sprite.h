@@ -29,8 +29,7 @@ class DestructibleSprite : public Behaviour {
   void Start() override;
   void OnCollisionEnter2D(const Collision2D& collision) override;
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("sprite", sprite);
     v("cutTag", cutTag);
     v("cutRadius", cutRadius);

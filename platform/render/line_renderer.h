@@ -30,9 +30,14 @@ class LineRenderer : public Renderer {
 
   template <class V> void Visit(V& v) {
     Renderer::Visit(v);
-    v("positions", positions); v("startWidth", startWidth); v("endWidth", endWidth);
-    v("widthMultiplier", widthMultiplier); v("startColor", startColor); v("endColor", endColor);
-    v("useWorldSpace", useWorldSpace); v("loop", loop);
+    v("positions", positions);
+    v("startWidth", startWidth);
+    v("endWidth", endWidth);
+    v("widthMultiplier", widthMultiplier);
+    v("startColor", startColor);
+    v("endColor", endColor);
+    v("useWorldSpace", useWorldSpace);
+    v("loop", loop);
   }
 
  private:

@@ -85,7 +85,9 @@ Color Hue(float h) {
   }
 }
 
-Color MixRgb(Color a, Color b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a}; }
+Color MixRgb(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
+}
 }  // namespace
 
 MaterialLook MaterialLook::Of(const Material* m, float time, uint32_t seed) {

@@ -54,7 +54,7 @@ class Material : public Resource {
 struct MaterialLook {
   Color multiply = Color::white();
   Color add = Color::clear();  // rgb added, a = strength
-  Vec2 jitter;                  // world units
+  Vec2 jitter;                 // world units
   BlendMode blend = BlendMode::Alpha;
   // time in seconds; seed varies flicker between renderers.
   static MaterialLook Of(const Material* m, float time, uint32_t seed);

@@ -179,7 +179,8 @@ void ParticleSystem::Step(float dt) {
   }
 
   Vec2 gravity = Physics2D::gravity() * main.gravityModifier;
-  if (main.simulationSpace == ParticleSystemSimulationSpace::Local) gravity = transform()->InverseTransformDirection(gravity);
+  if (main.simulationSpace == ParticleSystemSimulationSpace::Local)
+    gravity = transform()->InverseTransformDirection(gravity);
   std::vector<std::pair<Ref<GameObject>, ParticleCollisionEvent>> hits;
   for (Particle& p : particles_) {
     p.remainingLifetime -= dt;

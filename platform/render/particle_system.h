@@ -25,7 +25,10 @@ struct MinMaxFloat {
   constexpr MinMaxFloat(float constant) : min(constant), max(constant) {}
   constexpr MinMaxFloat(float lo, float hi) : min(lo), max(hi) {}
   float constant() const { return max; }
-  template <class V> void Visit(V& v) { v("min", min); v("max", max); }
+  template <class V> void Visit(V& v) {
+    v("min", min);
+    v("max", max);
+  }
 };
 
 // A constant colour, or a random blend between two.
@@ -35,7 +38,10 @@ struct MinMaxColor {
   constexpr MinMaxColor(Color constant) : min(constant), max(constant) {}
   constexpr MinMaxColor(Color a, Color b) : min(a), max(b) {}
   Color color() const { return max; }
-  template <class V> void Visit(V& v) { v("min", min); v("max", max); }
+  template <class V> void Visit(V& v) {
+    v("min", min);
+    v("max", max);
+  }
 };
 
 enum class ParticleSystemSimulationSpace { Local, World };
@@ -48,7 +54,10 @@ struct ParticleBurst {
   int cycles = 1;
   float repeatInterval = 0.01f;
   template <class V> void Visit(V& v) {
-    v("time", time); v("count", count); v("cycles", cycles); v("repeatInterval", repeatInterval);
+    v("time", time);
+    v("count", count);
+    v("cycles", cycles);
+    v("repeatInterval", repeatInterval);
   }
 };
 
@@ -61,9 +70,9 @@ struct Particle {
 };
 
 struct ParticleCollisionEvent {
-  Vec2 intersection;  // world point of the hit
-  Vec2 normal;        // surface normal there
-  Vec2 velocity;      // particle velocity before the hit, world units per second
+  Vec2 intersection;                        // world point of the hit
+  Vec2 normal;                              // surface normal there
+  Vec2 velocity;                            // particle velocity before the hit, world units per second
   Collider2D* colliderComponent = nullptr;  // valid during the callback only
 };
 
@@ -85,10 +94,19 @@ class ParticleSystem : public Behaviour {
     float simulationSpeed = 1;
     bool useUnscaledTime = false;
     template <class V> void Visit(V& v) {
-      v("duration", duration); v("loop", loop); v("startLifetime", startLifetime); v("startSpeed", startSpeed);
-      v("startSize", startSize); v("startRotation", startRotation); v("startColor", startColor);
-      v("gravityModifier", gravityModifier); v("simulationSpace", simulationSpace); v("maxParticles", maxParticles);
-      v("playOnAwake", playOnAwake); v("stopAction", stopAction); v("simulationSpeed", simulationSpeed);
+      v("duration", duration);
+      v("loop", loop);
+      v("startLifetime", startLifetime);
+      v("startSpeed", startSpeed);
+      v("startSize", startSize);
+      v("startRotation", startRotation);
+      v("startColor", startColor);
+      v("gravityModifier", gravityModifier);
+      v("simulationSpace", simulationSpace);
+      v("maxParticles", maxParticles);
+      v("playOnAwake", playOnAwake);
+      v("stopAction", stopAction);
+      v("simulationSpeed", simulationSpeed);
       v("useUnscaledTime", useUnscaledTime);
     }
   };
@@ -96,7 +114,11 @@ class ParticleSystem : public Behaviour {
     bool enabled = true;
     float rateOverTime = 10;  // particles per second
     std::vector<ParticleBurst> bursts;
-    template <class V> void Visit(V& v) { v("enabled", enabled); v("rateOverTime", rateOverTime); v("bursts", bursts); }
+    template <class V> void Visit(V& v) {
+      v("enabled", enabled);
+      v("rateOverTime", rateOverTime);
+      v("bursts", bursts);
+    }
   };
   struct ShapeModule {
     bool enabled = true;
@@ -107,8 +129,13 @@ class ParticleSystem : public Behaviour {
     float rotation = 0;  // degrees added to the local +x direction
     Vec2 position;       // offset in the object's frame
     template <class V> void Visit(V& v) {
-      v("enabled", enabled); v("shapeType", shapeType); v("angle", angle); v("radius", radius); v("arc", arc);
-      v("rotation", rotation); v("position", position);
+      v("enabled", enabled);
+      v("shapeType", shapeType);
+      v("angle", angle);
+      v("radius", radius);
+      v("arc", arc);
+      v("rotation", rotation);
+      v("position", position);
     }
   };
   // Colour multiplied over a particle's life, from start to end (alpha fades).
@@ -116,24 +143,36 @@ class ParticleSystem : public Behaviour {
     bool enabled = false;
     Color start = Color::white();
     Color end{1, 1, 1, 0};
-    template <class V> void Visit(V& v) { v("enabled", enabled); v("start", start); v("end", end); }
+    template <class V> void Visit(V& v) {
+      v("enabled", enabled);
+      v("start", start);
+      v("end", end);
+    }
   };
   struct SizeOverLifetimeModule {
     bool enabled = false;
     float start = 1, end = 0;
-    template <class V> void Visit(V& v) { v("enabled", enabled); v("start", start); v("end", end); }
+    template <class V> void Visit(V& v) {
+      v("enabled", enabled);
+      v("start", start);
+      v("end", end);
+    }
   };
   struct CollisionModule {
     bool enabled = false;
     uint32_t collidesWith = LayerMask::kAll;
-    float bounce = 0.3f;        // share of the normal speed kept
-    float dampen = 0.2f;        // share of the tangential speed lost
-    float lifetimeLoss = 0;     // share of the start lifetime lost per hit
-    float minKillSpeed = 0;     // particles slower than this after a hit die
+    float bounce = 0.3f;     // share of the normal speed kept
+    float dampen = 0.2f;     // share of the tangential speed lost
+    float lifetimeLoss = 0;  // share of the start lifetime lost per hit
+    float minKillSpeed = 0;  // particles slower than this after a hit die
     bool sendCollisionMessages = true;
     template <class V> void Visit(V& v) {
-      v("enabled", enabled); v("collidesWith", collidesWith); v("bounce", bounce); v("dampen", dampen);
-      v("lifetimeLoss", lifetimeLoss); v("minKillSpeed", minKillSpeed);
+      v("enabled", enabled);
+      v("collidesWith", collidesWith);
+      v("bounce", bounce);
+      v("dampen", dampen);
+      v("lifetimeLoss", lifetimeLoss);
+      v("minKillSpeed", minKillSpeed);
       v("sendCollisionMessages", sendCollisionMessages);
     }
   };
@@ -179,8 +218,12 @@ class ParticleSystem : public Behaviour {
   static void SimulateAll();
 
   template <class V> void Visit(V& v) {
-    v("main", main); v("emission", emission); v("shape", shape); v("colorOverLifetime", colorOverLifetime);
-    v("sizeOverLifetime", sizeOverLifetime); v("collision", collision);
+    v("main", main);
+    v("emission", emission);
+    v("shape", shape);
+    v("colorOverLifetime", colorOverLifetime);
+    v("sizeOverLifetime", sizeOverLifetime);
+    v("collision", collision);
   }
 
  private:

@@ -55,8 +55,7 @@ void ParticleSystemRenderer::Draw(WorldBatch& batch) {
   for (const Particle& p : ps->particles()) {
     float age = 1 - p.remainingLifetime / p.startLifetime;
     Color c = p.startColor;
-    if (ps->colorOverLifetime.enabled)
-      c = c * Color::Lerp(ps->colorOverLifetime.start, ps->colorOverLifetime.end, age);
+    if (ps->colorOverLifetime.enabled) c = c * Color::Lerp(ps->colorOverLifetime.start, ps->colorOverLifetime.end, age);
     float size = p.startSize * worldScale;
     if (ps->sizeOverLifetime.enabled) size *= Mathf::Lerp(ps->sizeOverLifetime.start, ps->sizeOverLifetime.end, age);
     if (size <= 0 || c.a <= 0) continue;

@@ -58,8 +58,10 @@ void RenderSystem::Start() {
   if (S().started) return;
   S().started = true;
   RegisterRenderResourceLoaders();
-  Engine::AddSystem(EnginePhase::Render, [] { ParticleSystem::SimulateAll(); }, -100);
-  Engine::AddSystem(EnginePhase::Render, [] { RenderFrame(); }, 0);
+  Engine::AddSystem(
+      EnginePhase::Render, [] { ParticleSystem::SimulateAll(); }, -100);
+  Engine::AddSystem(
+      EnginePhase::Render, [] { RenderFrame(); }, 0);
   Engine::OnReset().Add([] {
     ScreenDrawList::Clear();
     S().onlyForScreenshots = false;
@@ -103,8 +105,8 @@ void RenderSystem::RenderCamera(Camera& cam) {
     GameObject* g = rend->gameObject();
     if (rend->IsDestroyRequested() || !(cam.cullingMask & (1u << g->layer))) continue;
     if (!viewBounds.Intersects(rend->bounds())) continue;
-    keys.push_back({rend->sortingLayerValue(), rend->sortingOrder, rend->transform()->position().z,
-                    rend->GetInstanceID(), rend});
+    keys.push_back(
+        {rend->sortingLayerValue(), rend->sortingOrder, rend->transform()->position().z, rend->GetInstanceID(), rend});
   }
   std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
     if (a.layer != b.layer) return a.layer < b.layer;

@@ -52,7 +52,8 @@ void ScreenDrawList::Flush() {
     cmd.blend = d.blend;
     cmd.add = d.add;
     cmd.vertices.reserve(d.vertices.size());
-    for (const Vertex2D& v : d.vertices) cmd.vertices.push_back(internal::ToSdl({v.position.x, h - v.position.y}, v.color, v.uv));
+    for (const Vertex2D& v : d.vertices)
+      cmd.vertices.push_back(internal::ToSdl({v.position.x, h - v.position.y}, v.color, v.uv));
     cmd.indices = std::move(d.indices);
     if (d.clip) {
       if (d.clip->width <= 0 || d.clip->height <= 0) continue;

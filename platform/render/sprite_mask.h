@@ -27,8 +27,7 @@ class SpriteMask : public Behaviour {
   // Enabled masks on active objects.
   static const std::vector<SpriteMask*>& All();
 
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("sprite", sprite);
     v("useSpriteAlpha", useSpriteAlpha);
     v("alphaCutoff", alphaCutoff);

@@ -50,7 +50,8 @@ std::shared_ptr<Texture2D> Texture2D::FromSurface(SDL_Surface* surface) {
   auto t = std::make_shared<Texture2D>(rgba->w, rgba->h);
   SDL_LockSurface(rgba);
   for (int row = 0; row < rgba->h; ++row) {
-    auto* src = static_cast<const Color32*>(static_cast<void*>(static_cast<uint8_t*>(rgba->pixels) + row * rgba->pitch));
+    auto* src =
+        static_cast<const Color32*>(static_cast<void*>(static_cast<uint8_t*>(rgba->pixels) + row * rgba->pitch));
     std::copy(src, src + rgba->w, t->pixels_.begin() + static_cast<size_t>(rgba->h - 1 - row) * rgba->w);
   }
   SDL_UnlockSurface(rgba);
@@ -149,8 +150,8 @@ SDL_Texture* Texture2D::Upload(Gpu& gpu, bool silhouette) const {
   if (gpu.texture && gpu.generation == RenderDevice::Generation() && gpu.version == version_) return gpu.texture;
   if (!gpu.texture || gpu.generation != RenderDevice::Generation()) {
     Release(gpu);
-    gpu.texture = SDL_CreateTexture(RenderDevice::Sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_,
-                                    height_);
+    gpu.texture =
+        SDL_CreateTexture(RenderDevice::Sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
     if (!gpu.texture) {
       Log::Error("texture: cannot create ", width_, "x", height_, ": ", SDL_GetError());
       return nullptr;

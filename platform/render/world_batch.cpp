@@ -37,8 +37,8 @@ void WorldBatch::SetViewClip(const Bounds& view) { view_ = view; }
 namespace {
 // The view's corners in the texel space of a textured triangle (u × width, v × height), or false when
 // the triangle has no area.
-bool ViewInTexels(const Vertex2D& a, const Vertex2D& b, const Vertex2D& c, Vec2 texSize, const Bounds& view,
-                  Vec2& lo, Vec2& hi) {
+bool ViewInTexels(const Vertex2D& a, const Vertex2D& b, const Vertex2D& c, Vec2 texSize, const Bounds& view, Vec2& lo,
+                  Vec2& hi) {
   Vec2 e1 = b.position - a.position, e2 = c.position - a.position;
   float det = e1.x * e2.y - e1.y * e2.x;
   if (std::abs(det) < 1e-12f) return false;
@@ -65,15 +65,17 @@ void WorldBatch::ClipToView() {
   for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
     const Vertex2D* tri[3] = {&vertices_[indices_[i]], &vertices_[indices_[i + 1]], &vertices_[indices_[i + 2]]};
     Vec2 lo, hi;
-    bool outside = !view_.Contains(tri[0]->position) || !view_.Contains(tri[1]->position) ||
-                   !view_.Contains(tri[2]->position);
+    bool outside =
+        !view_.Contains(tri[0]->position) || !view_.Contains(tri[1]->position) || !view_.Contains(tri[2]->position);
     if (!outside || !ViewInTexels(*tri[0], *tri[1], *tri[2], texSize, view_, lo, hi)) {
       for (const Vertex2D* v : tri) clipped.push_back(*v);
       continue;
     }
     // Cut in texel space, along whole texels: swap position and texel coordinates, clip, swap back.
-    MaskShape box{{{std::floor(lo.x), std::floor(lo.y)}, {std::ceil(hi.x), std::floor(lo.y)},
-                   {std::ceil(hi.x), std::ceil(hi.y)}, {std::floor(lo.x), std::ceil(hi.y)}}};
+    MaskShape box{{{std::floor(lo.x), std::floor(lo.y)},
+                   {std::ceil(hi.x), std::floor(lo.y)},
+                   {std::ceil(hi.x), std::ceil(hi.y)},
+                   {std::floor(lo.x), std::ceil(hi.y)}}};
     Vertex2D swapped[3];
     for (int k = 0; k < 3; ++k) swapped[k] = {Vec2::Scale(tri[k]->uv, texSize), tri[k]->color, tri[k]->position};
     for (Vertex2D v : internal::ClipTriangle(swapped[0], swapped[1], swapped[2], {box}, true))

@@ -14,7 +14,9 @@ struct FieldRange {
   double max = std::numeric_limits<double>::max();
 
   static constexpr FieldRange NonNegative() { return {0, std::numeric_limits<double>::max()}; }
-  static constexpr FieldRange Positive() { return {std::numeric_limits<float>::min(), std::numeric_limits<double>::max()}; }
+  static constexpr FieldRange Positive() {
+    return {std::numeric_limits<float>::min(), std::numeric_limits<double>::max()};
+  }
   static constexpr FieldRange Between(double lo, double hi) { return {lo, hi}; }
   bool Holds(double v) const { return v >= min && v <= max; }
 };

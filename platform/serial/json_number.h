@@ -17,8 +17,7 @@
 
 namespace engine {
 
-template <class T>
-bool JsonToNumber(const nlohmann::json& j, T& out) {
+template <class T> bool JsonToNumber(const nlohmann::json& j, T& out) {
   static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
   using L = std::numeric_limits<T>;
   if (j.is_number_unsigned() || j.is_number_integer()) {

@@ -18,7 +18,7 @@ JsonParseResult ParseJson(std::string_view text, Json& out, std::vector<std::str
   };
   if (topLevelKeys) topLevelKeys->clear();
   out = Json::parse(text.begin(), text.end(), check, /*allow_exceptions=*/false);
-  JsonParseResult result = tooDeep ? JsonParseResult::TooDeep
+  JsonParseResult result = tooDeep              ? JsonParseResult::TooDeep
                            : out.is_discarded() ? JsonParseResult::Malformed
                                                 : JsonParseResult::Ok;
   if (result != JsonParseResult::Ok) {

@@ -119,7 +119,8 @@ GameObject* BuildObject(const Json& j, ReadRefs& refs, std::vector<PendingFields
     read("position", p);
     read("scale", s);
     read("rotation", r);
-    if (auto id = it->find("id"); id != it->end() && id->is_number_integer()) refs.objects[id->get<int64_t>()] = g->transform();
+    if (auto id = it->find("id"); id != it->end() && id->is_number_integer())
+      refs.objects[id->get<int64_t>()] = g->transform();
     g->transform()->SetLocalPosition(p);
     g->transform()->SetLocalRotation(r);
     g->transform()->SetLocalScale(s);
@@ -145,7 +146,8 @@ GameObject* BuildObject(const Json& j, ReadRefs& refs, std::vector<PendingFields
   }
   if (auto it = j.find("children"); it != j.end() && it->is_array()) {
     for (const Json& child : *it)
-      if (GameObject* cg = BuildObject(child, refs, pending, depth + 1)) cg->transform()->SetParent(g->transform(), false);
+      if (GameObject* cg = BuildObject(child, refs, pending, depth + 1))
+        cg->transform()->SetParent(g->transform(), false);
   }
   return g;
 }
@@ -190,8 +192,7 @@ std::vector<GameObject*> ObjectTree::ReadScene(const Json& doc) {
   std::vector<const Json*> docs;
   if (auto it = doc.find("objects"); doc.is_object() && it != doc.end() && it->is_array())
     for (const Json& o : *it) docs.push_back(&o);
-  else
-    Log::Error("scene document has no \"objects\" list");
+  else Log::Error("scene document has no \"objects\" list");
   auto roots = BuildRoots(docs);
   for (GameObject* g : roots) g->GoLive();
   return roots;

@@ -20,13 +20,11 @@ class Resource {
 class Resources {
  public:
   using Loader = std::function<std::shared_ptr<Resource>(const std::string& path)>;
-  template <class T>
-  static void RegisterLoader(std::function<std::shared_ptr<T>(const std::string&)> loader) {
+  template <class T> static void RegisterLoader(std::function<std::shared_ptr<T>(const std::string&)> loader) {
     Loaders()[typeid(T)] = [loader](const std::string& p) { return std::static_pointer_cast<Resource>(loader(p)); };
   }
   // Cached load; nullptr (and one log line) when the asset is missing or has no loader.
-  template <class T>
-  static std::shared_ptr<T> Load(const std::string& path) {
+  template <class T> static std::shared_ptr<T> Load(const std::string& path) {
     return std::dynamic_pointer_cast<T>(LoadAny(typeid(T), path));
   }
   static std::shared_ptr<Resource> LoadAny(std::type_index type, const std::string& path);

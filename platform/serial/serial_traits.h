@@ -31,16 +31,13 @@ class RefContext {
   virtual Object* LoadTemplate(const std::string& path) const = 0;
 };
 
-template <class T, class = void>
-struct HasVisit : std::false_type {};
+template <class T, class = void> struct HasVisit : std::false_type {};
 
-template <class T, class Enable = void>
-struct SerialTraits;
+template <class T, class Enable = void> struct SerialTraits;
 
 // Numbers follow JsonToNumber (json_number.h): out of range, not finite, or a fraction for an integer
 // reads as the wrong type.
-template <class T>
-struct SerialTraits<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
+template <class T> struct SerialTraits<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
   static void Write(const T& v, Json& j, const RefContext&) { j = v; }
   static bool Read(T& v, const Json& j, const RefContext&) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -53,8 +50,7 @@ struct SerialTraits<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
   }
 };
 
-template <class T>
-struct SerialTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
+template <class T> struct SerialTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
   static void Write(const T& v, Json& j, const RefContext&) { j = static_cast<std::underlying_type_t<T>>(v); }
   static bool Read(T& v, const Json& j, const RefContext&) {
     std::underlying_type_t<T> n{};
@@ -64,8 +60,7 @@ struct SerialTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
   }
 };
 
-template <>
-struct SerialTraits<std::string> {
+template <> struct SerialTraits<std::string> {
   static void Write(const std::string& v, Json& j, const RefContext&) { j = v; }
   static bool Read(std::string& v, const Json& j, const RefContext&) {
     if (!j.is_string()) return false;
@@ -77,29 +72,24 @@ struct SerialTraits<std::string> {
 // Reads an array of exactly n (at most 4) numbers; out is left alone unless every one reads.
 bool ReadFloats(const Json& j, float* out, size_t n);
 
-template <>
-struct SerialTraits<Vec2> {
+template <> struct SerialTraits<Vec2> {
   static void Write(const Vec2& v, Json& j, const RefContext&) { j = Json::array({v.x, v.y}); }
   static bool Read(Vec2& v, const Json& j, const RefContext&) { return ReadFloats(j, &v.x, 2); }
 };
-template <>
-struct SerialTraits<Vec3> {
+template <> struct SerialTraits<Vec3> {
   static void Write(const Vec3& v, Json& j, const RefContext&) { j = Json::array({v.x, v.y, v.z}); }
   static bool Read(Vec3& v, const Json& j, const RefContext&) { return ReadFloats(j, &v.x, 3); }
 };
-template <>
-struct SerialTraits<Color> {
+template <> struct SerialTraits<Color> {
   static void Write(const Color& v, Json& j, const RefContext&) { j = Json::array({v.r, v.g, v.b, v.a}); }
   static bool Read(Color& v, const Json& j, const RefContext&) { return ReadFloats(j, &v.r, 4); }
 };
-template <>
-struct SerialTraits<Rect> {
+template <> struct SerialTraits<Rect> {
   static void Write(const Rect& v, Json& j, const RefContext&) { j = Json::array({v.x, v.y, v.width, v.height}); }
   static bool Read(Rect& v, const Json& j, const RefContext&) { return ReadFloats(j, &v.x, 4); }
 };
 
-template <class T>
-struct SerialTraits<std::vector<T>> {
+template <class T> struct SerialTraits<std::vector<T>> {
   static void Write(const std::vector<T>& v, Json& j, const RefContext& c) {
     j = Json::array();
     for (const auto& e : v) {
@@ -123,8 +113,7 @@ struct SerialTraits<std::vector<T>> {
 };
 
 // References: {"ref": id} inside the document, {"template": path} for a template, null when missing.
-template <class T>
-struct SerialTraits<Ref<T>> {
+template <class T> struct SerialTraits<Ref<T>> {
   static void Write(const Ref<T>& r, Json& j, const RefContext& c) {
     T* p = r.Get();
     if (!p) {
@@ -154,8 +143,7 @@ struct SerialTraits<Ref<T>> {
 };
 
 // Assets: their resource path.
-template <class T>
-struct SerialTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Resource, T>>> {
+template <class T> struct SerialTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Resource, T>>> {
   static void Write(const std::shared_ptr<T>& r, Json& j, const RefContext&) {
     j = (r && !r->resourcePath.empty()) ? Json(r->resourcePath) : Json(nullptr);
   }

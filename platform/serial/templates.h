@@ -22,8 +22,7 @@ class Templates {
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
 GameObject* Instantiate(const GameObject* original, Vec3 position, float rotation, Transform* parent = nullptr);
 // Clones the original's whole object and returns the copy's matching component.
-template <class T>
-T* Instantiate(const T* original, Transform* parent = nullptr) {
+template <class T> T* Instantiate(const T* original, Transform* parent = nullptr) {
   if (!original) return nullptr;
   GameObject* copy = Instantiate(original->gameObject(), parent);
   int index = original->gameObject()->GetComponentIndex(original);

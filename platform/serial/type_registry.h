@@ -21,8 +21,7 @@ struct ComponentType {
 
 class TypeRegistry {
  public:
-  template <class T>
-  static bool Register(const char* name);
+  template <class T> static bool Register(const char* name);
   static const ComponentType* Find(std::string_view name);
   static const ComponentType* Find(const Component* c);
   static const ComponentType* Find(std::type_index t);
@@ -33,16 +32,16 @@ class TypeRegistry {
 
 namespace detail {
 template <class T>
-concept HasComponentVisit = requires(T& t, JsonWriteVisitor& w) { t.Visit(w); };
+concept HasComponentVisit = requires(T& t, JsonWriteVisitor& w) {
+  t.Visit(w);
+};
 
-template <class T, class V>
-void VisitFields(T* c, V& v) {
+template <class T, class V> void VisitFields(T* c, V& v) {
   if constexpr (HasComponentVisit<T>) c->Visit(v);
 }
 }  // namespace detail
 
-template <class T>
-bool TypeRegistry::Register(const char* name) {
+template <class T> bool TypeRegistry::Register(const char* name) {
   ComponentType type{
       name,
       []() -> Component* { return CreateComponent<T>(); },

@@ -19,10 +19,11 @@
 namespace engine {
 
 template <class T>
-concept Visitable = requires(T& t, struct JsonWriteVisitor& w) { t.Visit(w); };
+concept Visitable = requires(T& t, struct JsonWriteVisitor& w) {
+  t.Visit(w);
+};
 
-template <class T>
-bool InRange(const T& v, FieldRange range) {
+template <class T> bool InRange(const T& v, FieldRange range) {
   if constexpr (std::is_same_v<T, Vec2>) return range.Holds(v.x) && range.Holds(v.y);
   else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) return range.Holds(static_cast<double>(v));
   else return true;
@@ -31,27 +32,20 @@ bool InRange(const T& v, FieldRange range) {
 struct JsonWriteVisitor {
   Json& out;
   const RefContext& refs;
-  template <class T>
-  void operator()(std::string_view name, T& field);
-  template <class T>
-  void operator()(std::string_view name, T& field, FieldRange) {
-    (*this)(name, field);
-  }
+  template <class T> void operator()(std::string_view name, T& field);
+  template <class T> void operator()(std::string_view name, T& field, FieldRange) { (*this)(name, field); }
 };
 
 struct JsonReadVisitor {
   const Json& in;
   const RefContext& refs;
-  std::string_view owner;  // type name, for log lines
+  std::string_view owner;                    // type name, for log lines
   std::vector<std::string>* seen = nullptr;  // names visited (to report unknown fields)
-  template <class T>
-  void operator()(std::string_view name, T& field);
-  template <class T>
-  void operator()(std::string_view name, T& field, FieldRange range);
+  template <class T> void operator()(std::string_view name, T& field);
+  template <class T> void operator()(std::string_view name, T& field, FieldRange range);
 };
 
-template <Visitable T>
-struct SerialTraits<T> {
+template <Visitable T> struct SerialTraits<T> {
   static void Write(const T& v, Json& j, const RefContext& c) {
     j = Json::object();
     JsonWriteVisitor w{j, c};
@@ -65,18 +59,15 @@ struct SerialTraits<T> {
   }
 };
 
-template <class T>
-void JsonWriteVisitor::operator()(std::string_view name, T& field) {
+template <class T> void JsonWriteVisitor::operator()(std::string_view name, T& field) {
   SerialTraits<T>::Write(field, out[std::string(name)], refs);
 }
 
-template <class T>
-void JsonReadVisitor::operator()(std::string_view name, T& field) {
+template <class T> void JsonReadVisitor::operator()(std::string_view name, T& field) {
   (*this)(name, field, FieldRange{});
 }
 
-template <class T>
-void JsonReadVisitor::operator()(std::string_view name, T& field, FieldRange range) {
+template <class T> void JsonReadVisitor::operator()(std::string_view name, T& field, FieldRange range) {
   if (seen) seen->emplace_back(name);
   auto it = in.find(std::string(name));
   if (it == in.end()) return;
@@ -86,8 +77,10 @@ void JsonReadVisitor::operator()(std::string_view name, T& field, FieldRange ran
   } else if (!InRange(value, range)) {
     constexpr double kOpen = std::numeric_limits<double>::max();
     if (range.max == kOpen) Log::Warning("field '", name, "' of ", owner, " is below ", range.min, "; default kept");
-    else if (range.min == -kOpen) Log::Warning("field '", name, "' of ", owner, " is above ", range.max, "; default kept");
-    else Log::Warning("field '", name, "' of ", owner, " lies outside [", range.min, ", ", range.max, "]; default kept");
+    else if (range.min == -kOpen)
+      Log::Warning("field '", name, "' of ", owner, " is above ", range.max, "; default kept");
+    else
+      Log::Warning("field '", name, "' of ", owner, " lies outside [", range.min, ", ", range.max, "]; default kept");
   } else {
     field = std::move(value);
   }
@@ -97,17 +90,13 @@ void JsonReadVisitor::operator()(std::string_view name, T& field, FieldRange ran
 
 struct CloneCollectVisitor {
   std::vector<const void*> fields;
-  template <class T>
-  void operator()(std::string_view, T& field, FieldRange = {}) {
-    fields.push_back(&field);
-  }
+  template <class T> void operator()(std::string_view, T& field, FieldRange = {}) { fields.push_back(&field); }
 };
 
 struct CloneApplyVisitor {
   const std::vector<const void*>& fields;
   size_t next = 0;
-  template <class T>
-  void operator()(std::string_view, T& field, FieldRange = {}) {
+  template <class T> void operator()(std::string_view, T& field, FieldRange = {}) {
     if (next < fields.size()) field = *static_cast<const T*>(fields[next]);
     ++next;
   }
@@ -116,39 +105,31 @@ struct CloneApplyVisitor {
 // Maps objects of the source tree to their copies.
 using CloneMap = std::unordered_map<const Object*, Object*>;
 
-template <class T, class = void>
-struct RemapTraits {
+template <class T, class = void> struct RemapTraits {
   static void Remap(T&, const CloneMap&) {}
 };
 
 struct RemapVisitor {
   const CloneMap& map;
-  template <class T>
-  void operator()(std::string_view, T& field, FieldRange = {}) {
-    RemapTraits<T>::Remap(field, map);
-  }
+  template <class T> void operator()(std::string_view, T& field, FieldRange = {}) { RemapTraits<T>::Remap(field, map); }
 };
 
-template <class T>
-struct RemapTraits<Ref<T>> {
+template <class T> struct RemapTraits<Ref<T>> {
   static void Remap(Ref<T>& r, const CloneMap& map) {
     auto it = map.find(r.Get());
     if (it != map.end()) r = dynamic_cast<T*>(it->second);
   }
 };
-template <class T>
-struct RemapTraits<std::vector<T>> {
+template <class T> struct RemapTraits<std::vector<T>> {
   static void Remap(std::vector<T>& v, const CloneMap& map) {
     for (auto& e : v) RemapTraits<T>::Remap(e, map);
   }
 };
 // Bits hold no references (and std::vector<bool> hands out proxies).
-template <>
-struct RemapTraits<std::vector<bool>> {
+template <> struct RemapTraits<std::vector<bool>> {
   static void Remap(std::vector<bool>&, const CloneMap&) {}
 };
-template <Visitable T>
-struct RemapTraits<T> {
+template <Visitable T> struct RemapTraits<T> {
   static void Remap(T& v, const CloneMap& map) {
     RemapVisitor r{map};
     v.Visit(r);

@@ -25,8 +25,7 @@ namespace engine {
 class GameObject;
 class Transform;
 
-template <class T>
-struct SaveKey;
+template <class T> struct SaveKey;
 
 class SaveStore {
  public:
@@ -36,26 +35,18 @@ class SaveStore {
 
   // File names are relative to the data folder ("Slot3.sav", "Slots/3"); absolute names and ".." are
   // refused with a log line.
-  template <class T>
-  static void Save(std::string_view key, const T& value, std::string_view file = kDefaultFile);
+  template <class T> static void Save(std::string_view key, const T& value, std::string_view file = kDefaultFile);
   static void Save(std::string_view key, const char* value, std::string_view file = kDefaultFile) {
     Save(key, std::string(value), file);
   }
   // The stored value, or defaultValue when the key is missing or holds another type.
-  template <class T>
-  static T Load(std::string_view key, const T& defaultValue, std::string_view file = kDefaultFile);
+  template <class T> static T Load(std::string_view key, const T& defaultValue, std::string_view file = kDefaultFile);
   static std::string Load(std::string_view key, const char* defaultValue, std::string_view file = kDefaultFile) {
     return Load(key, std::string(defaultValue), file);
   }
 
-  template <class T>
-  static void Save(const SaveKey<T>& k, const T& value) {
-    Save(k.key, value, k.file);
-  }
-  template <class T>
-  static T Load(const SaveKey<T>& k) {
-    return Load(k.key, k.defaultValue, k.file);
-  }
+  template <class T> static void Save(const SaveKey<T>& k, const T& value) { Save(k.key, value, k.file); }
+  template <class T> static T Load(const SaveKey<T>& k) { return Load(k.key, k.defaultValue, k.file); }
 
   // Raw JSON values, for callers with their own format. Find's pointer lives until the next store call.
   static void SaveJson(std::string_view key, Json value, std::string_view file = kDefaultFile);
@@ -100,22 +91,19 @@ class SaveStore {
 
 // A save-store key with its single default, as the game's settings table lists them:
 //   inline const SaveKey<float> kMusic{"Music", 1.f};   float music = SaveStore::Load(kMusic);
-template <class T>
-struct SaveKey {
+template <class T> struct SaveKey {
   std::string_view key;
   T defaultValue;
   std::string_view file = SaveStore::kDefaultFile;
 };
 
-template <class T>
-void SaveStore::Save(std::string_view key, const T& value, std::string_view file) {
+template <class T> void SaveStore::Save(std::string_view key, const T& value, std::string_view file) {
   Json j;
   SerialTraits<T>::Write(value, j, PlainValues());
   SaveJson(key, std::move(j), file);
 }
 
-template <class T>
-T SaveStore::Load(std::string_view key, const T& defaultValue, std::string_view file) {
+template <class T> T SaveStore::Load(std::string_view key, const T& defaultValue, std::string_view file) {
   const Json* j = FindJson(key, file);
   if (!j) return defaultValue;
   T value = defaultValue;

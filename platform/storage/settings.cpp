@@ -24,12 +24,9 @@ void Merge(const std::filesystem::path& path, Json& into) {
     case detail::JsonFileStatus::Ok:
       for (auto& [key, value] : doc.items()) into[key] = value;
       break;
-    case detail::JsonFileStatus::Missing:
-      break;
+    case detail::JsonFileStatus::Missing: break;
     case detail::JsonFileStatus::Unreadable:
-    case detail::JsonFileStatus::Damaged:
-      Log::Warning("settings file '", path.string(), "' ", why, "; ignored");
-      break;
+    case detail::JsonFileStatus::Damaged: Log::Warning("settings file '", path.string(), "' ", why, "; ignored"); break;
   }
 }
 

@@ -388,8 +388,7 @@ void SequenceCallback(uint64_t sequence, float at, Callback fn) {
 
 namespace Tween {
 namespace {
-template <class T>
-Tweener Value(T from, T to, float duration, std::function<void(T)> onValue) {
+template <class T> Tweener Value(T from, T to, float duration, std::function<void(T)> onValue) {
   return Tweener(tween_detail::Create(nullptr, duration, nullptr, [from, to, onValue](float t) {
     if (onValue) onValue(tween_detail::LerpValue(from, to, t));
   }));

@@ -68,27 +68,47 @@ inline Color AddValue(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.
 }  // namespace tween_detail
 
 // Settings and state shared by tweens and sequences; setters return the handle for chaining.
-template <class Self>
-class TweenHandle {
+template <class Self> class TweenHandle {
  public:
   uint64_t id() const { return id_; }
-  Self& SetEase(Ease e) { tween_detail::SetEase(id_, e); return self(); }
+  Self& SetEase(Ease e) {
+    tween_detail::SetEase(id_, e);
+    return self();
+  }
   // Eases by a curve over time 0..1.
-  Self& SetEase(const AnimationCurve& curve) { tween_detail::SetCurve(id_, curve); return self(); }
+  Self& SetEase(const AnimationCurve& curve) {
+    tween_detail::SetCurve(id_, curve);
+    return self();
+  }
   // true: runs on unscaled time (menus while timeScale is 0).
-  Self& SetUpdate(bool unscaled) { tween_detail::SetUnscaled(id_, unscaled); return self(); }
-  Self& SetDelay(float seconds) { tween_detail::SetDelay(id_, seconds); return self(); }
+  Self& SetUpdate(bool unscaled) {
+    tween_detail::SetUnscaled(id_, unscaled);
+    return self();
+  }
+  Self& SetDelay(float seconds) {
+    tween_detail::SetDelay(id_, seconds);
+    return self();
+  }
   // loops: total number of plays, -1 forever (not inside a sequence).
   Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
     tween_detail::SetLoops(id_, loops, type);
     return self();
   }
   // The end value is an offset from the start value.
-  Self& SetRelative(bool relative = true) { tween_detail::SetRelative(id_, relative); return self(); }
+  Self& SetRelative(bool relative = true) {
+    tween_detail::SetRelative(id_, relative);
+    return self();
+  }
   // Also dies quietly when this object is destroyed.
-  Self& SetLink(const Object* target) { tween_detail::AddLink(id_, target); return self(); }
+  Self& SetLink(const Object* target) {
+    tween_detail::AddLink(id_, target);
+    return self();
+  }
   // false: stays alive at its end (can be restarted with Restart... or killed by hand).
-  Self& SetAutoKill(bool autoKill) { tween_detail::SetAutoKill(id_, autoKill); return self(); }
+  Self& SetAutoKill(bool autoKill) {
+    tween_detail::SetAutoKill(id_, autoKill);
+    return self();
+  }
   Self& OnStart(tween_detail::Callback fn) { return Hook(tween_detail::Hook::Start, std::move(fn)); }
   Self& OnUpdate(tween_detail::Callback fn) { return Hook(tween_detail::Hook::Update, std::move(fn)); }
   // After each completed loop (also the last).

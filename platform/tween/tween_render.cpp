@@ -5,10 +5,12 @@
 namespace engine::Tween {
 
 Tweener Color(SpriteRenderer* s, engine::Color end, float d) {
-  return To<engine::Color>(s, [s] { return s->color; }, [s](engine::Color c) { s->color = c; }, end, d);
+  return To<engine::Color>(
+      s, [s] { return s->color; }, [s](engine::Color c) { s->color = c; }, end, d);
 }
 Tweener Fade(SpriteRenderer* s, float alpha, float d) {
-  return To<float>(s, [s] { return s->color.a; }, [s](float a) { s->color.a = a; }, alpha, d);
+  return To<float>(
+      s, [s] { return s->color.a; }, [s](float a) { s->color.a = a; }, alpha, d);
 }
 
 }  // namespace engine::Tween

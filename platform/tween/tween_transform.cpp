@@ -9,10 +9,13 @@
 namespace engine::Tween {
 namespace {
 // One axis of a Vec3 getter/setter pair.
-template <class Get, class Set>
-Tweener Axis(Transform* t, int axis, float end, float duration, Get get, Set set) {
+template <class Get, class Set> Tweener Axis(Transform* t, int axis, float end, float duration, Get get, Set set) {
   return To<float>(
-      t, [t, axis, get] { Vec3 p = (t->*get)(); return axis == 0 ? p.x : p.y; },
+      t,
+      [t, axis, get] {
+        Vec3 p = (t->*get)();
+        return axis == 0 ? p.x : p.y;
+      },
       [t, axis, get, set](float v) {
         Vec3 p = (t->*get)();
         (axis == 0 ? p.x : p.y) = v;
@@ -38,12 +41,18 @@ float Noise(float x, float row) { return Mathf::PerlinNoise(x, row) * 2 - 1; }
 }  // namespace
 
 Tweener Move(Transform* t, Vec3 end, float d) {
-  return To<Vec3>(t, [t] { return t->position(); }, [t](Vec3 p) { t->SetPosition(p); }, end, d);
+  return To<Vec3>(
+      t, [t] { return t->position(); }, [t](Vec3 p) { t->SetPosition(p); }, end, d);
 }
-Tweener MoveX(Transform* t, float x, float d) { return Axis(t, 0, x, d, &Transform::position, &Transform::SetPosition); }
-Tweener MoveY(Transform* t, float y, float d) { return Axis(t, 1, y, d, &Transform::position, &Transform::SetPosition); }
+Tweener MoveX(Transform* t, float x, float d) {
+  return Axis(t, 0, x, d, &Transform::position, &Transform::SetPosition);
+}
+Tweener MoveY(Transform* t, float y, float d) {
+  return Axis(t, 1, y, d, &Transform::position, &Transform::SetPosition);
+}
 Tweener LocalMove(Transform* t, Vec3 end, float d) {
-  return To<Vec3>(t, [t] { return t->localPosition(); }, [t](Vec3 p) { t->SetLocalPosition(p); }, end, d);
+  return To<Vec3>(
+      t, [t] { return t->localPosition(); }, [t](Vec3 p) { t->SetLocalPosition(p); }, end, d);
 }
 Tweener LocalMoveX(Transform* t, float x, float d) {
   return Axis(t, 0, x, d, &Transform::localPosition, &Transform::SetLocalPosition);
@@ -52,12 +61,16 @@ Tweener LocalMoveY(Transform* t, float y, float d) {
   return Axis(t, 1, y, d, &Transform::localPosition, &Transform::SetLocalPosition);
 }
 Tweener Scale(Transform* t, Vec3 end, float d) {
-  return To<Vec3>(t, [t] { return t->localScale(); }, [t](Vec3 s) { t->SetLocalScale(s); }, end, d);
+  return To<Vec3>(
+      t, [t] { return t->localScale(); }, [t](Vec3 s) { t->SetLocalScale(s); }, end, d);
 }
 Tweener Scale(Transform* t, float end, float d) {
   return To<Vec2>(
       t, [t] { return Vec2(t->localScale()); },
-      [t](Vec2 s) { t->SetLocalScale({s.x, s.y, t->localScale().z}); }, Vec2{end, end}, d);
+      [t](Vec2 s) {
+        t->SetLocalScale({s.x, s.y, t->localScale().z});
+      },
+      Vec2{end, end}, d);
 }
 Tweener Rotate(Transform* t, float degrees, float d) {
   return Turn(t, degrees, d, &Transform::rotation, &Transform::SetRotation);

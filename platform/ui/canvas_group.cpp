@@ -6,8 +6,7 @@
 namespace engine {
 namespace {
 // Calls fn on each enabled group from the object upwards, stopping after one that ignores its parents.
-template <class Fn>
-void ForEachGroup(const GameObject* g, Fn fn) {
+template <class Fn> void ForEachGroup(const GameObject* g, Fn fn) {
   for (Transform* t = g ? g->transform() : nullptr; t; t = t->parent()) {
     auto* group = t->gameObject()->GetComponent<CanvasGroup>();
     if (!group || !group->enabled()) continue;
@@ -18,7 +17,10 @@ void ForEachGroup(const GameObject* g, Fn fn) {
 
 float CanvasGroup::AlphaOf(const GameObject* g) {
   float a = 1;
-  ForEachGroup(g, [&](const CanvasGroup& c) { a *= c.alpha; return true; });
+  ForEachGroup(g, [&](const CanvasGroup& c) {
+    a *= c.alpha;
+    return true;
+  });
   return a;
 }
 

@@ -11,8 +11,10 @@ void ContentSizeFitter::SetLayout() {
   auto* rt = GetComponent<RectTransform>();
   if (!rt) return;
   Vec2 preferred = LayoutGroup::ChildPreferredSize(rt);
-  if (horizontalFit == FitMode::PreferredSize && rt->size().x != preferred.x) rt->SetSizeWithCurrentAnchors(0, preferred.x);
-  if (verticalFit == FitMode::PreferredSize && rt->size().y != preferred.y) rt->SetSizeWithCurrentAnchors(1, preferred.y);
+  if (horizontalFit == FitMode::PreferredSize && rt->size().x != preferred.x)
+    rt->SetSizeWithCurrentAnchors(0, preferred.x);
+  if (verticalFit == FitMode::PreferredSize && rt->size().y != preferred.y)
+    rt->SetSizeWithCurrentAnchors(1, preferred.y);
 }
 
 ENGINE_REGISTER_COMPONENT(ContentSizeFitter);

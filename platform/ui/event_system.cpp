@@ -97,7 +97,8 @@ void EventSystem::Process(const std::vector<PointerSample>& samples, Vec2 scroll
   }
   // Pointers that went away: release, leave hover, forget.
   for (auto it = pointers_.begin(); it != pointers_.end();) {
-    bool present = std::any_of(samples.begin(), samples.end(), [&](const PointerSample& s) { return s.id == it->first; });
+    bool present =
+        std::any_of(samples.begin(), samples.end(), [&](const PointerSample& s) { return s.id == it->first; });
     if (present) {
       ++it;
       continue;
@@ -151,8 +152,8 @@ void EventSystem::ProcessPress(PointerEventData& e) {
     GameObject* sel = selected_.Get();
     if (sel && (!target || !target->transform()->IsChildOf(sel->transform()))) SetSelectedGameObject(nullptr);
   }
-  GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-      target, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+  GameObject* press =
+      ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
   if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
   float now = Time::unscaledTime;
   if (press && press == e.pointerPress.Get() && now - e.clickTime < kDoubleClickSeconds) ++e.clickCount;

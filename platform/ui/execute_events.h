@@ -7,8 +7,7 @@ namespace engine {
 class ExecuteEvents {
  public:
   // Calls fn(handler) on every enabled component of g implementing H; true when there was one.
-  template <class H, class Fn>
-  static bool Execute(GameObject* g, Fn&& fn) {
+  template <class H, class Fn> static bool Execute(GameObject* g, Fn&& fn) {
     if (!g || !g->activeInHierarchy()) return false;
     bool any = false;
     // Index loop: a handler may add components.
@@ -23,21 +22,18 @@ class ExecuteEvents {
     return any;
   }
   // The first object from g upwards with an enabled component implementing H, or nullptr.
-  template <class H>
-  static GameObject* GetEventHandler(GameObject* g) {
+  template <class H> static GameObject* GetEventHandler(GameObject* g) {
     for (Transform* t = g ? g->transform() : nullptr; t; t = t->parent())
       if (CanHandle<H>(t->gameObject())) return t->gameObject();
     return nullptr;
   }
   // Executes on the first handler from g upwards; returns the object that handled it or nullptr.
-  template <class H, class Fn>
-  static GameObject* ExecuteHierarchy(GameObject* g, Fn&& fn) {
+  template <class H, class Fn> static GameObject* ExecuteHierarchy(GameObject* g, Fn&& fn) {
     GameObject* target = GetEventHandler<H>(g);
     if (target) Execute<H>(target, fn);
     return target;
   }
-  template <class H>
-  static bool CanHandle(const GameObject* g) {
+  template <class H> static bool CanHandle(const GameObject* g) {
     if (!g || !g->activeInHierarchy()) return false;
     for (auto& c : g->components())
       if (c->IsEnabled() && dynamic_cast<H*>(c.get())) return true;

@@ -53,7 +53,8 @@ void GridLayoutGroup::SetLayout() {
   int usedColumns = std::clamp(columns, 1, n), usedRows = std::clamp(rows, 1, n);
   if (startAxis == GridAxis::Horizontal) usedRows = DivUp(n, std::max(1, usedColumns));
   else usedColumns = DivUp(n, std::max(1, usedRows));
-  Vec2 need{usedColumns * cellSize.x + (usedColumns - 1) * spacing.x, usedRows * cellSize.y + (usedRows - 1) * spacing.y};
+  Vec2 need{usedColumns * cellSize.x + (usedColumns - 1) * spacing.x,
+            usedRows * cellSize.y + (usedRows - 1) * spacing.y};
   Vec2 area = rt->size() - Vec2{static_cast<float>(padding.horizontal()), static_cast<float>(padding.vertical())};
   Vec2 align = AnchorFractions(childAlignment);
   Vec2 start{padding.left + (area.x - need.x) * align.x, padding.top + (area.y - need.y) * align.y};

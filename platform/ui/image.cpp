@@ -112,8 +112,7 @@ void Image::AddFilled(UiMesh& mesh, Rect r, Rect uv, Color c) const {
     if (d > 0 && d < std::abs(sweep)) angles.push_back(start + (fillClockwise ? -d : d));
   }
   angles.push_back(start + sweep);
-  std::sort(angles.begin() + 1, angles.end() - 1,
-            [&](float a, float b) { return fillClockwise ? a > b : a < b; });
+  std::sort(angles.begin() + 1, angles.end() - 1, [&](float a, float b) { return fillClockwise ? a > b : a < b; });
   Vertex2D centre{At(r, 0.5f, 0.5f), c, At(uv, 0.5f, 0.5f)};
   for (size_t i = 0; i + 1 < angles.size(); ++i) {
     Vec2 p = SquareEdge(angles[i]), q = SquareEdge(angles[i + 1]);

@@ -14,10 +14,10 @@ class GraphicRaycaster;
 
 struct RaycastResult {
   Ref<GameObject> gameObject;
-  Graphic* graphic = nullptr;            // nullptr for world colliders
-  GraphicRaycaster* module = nullptr;    // nullptr for world colliders
-  int sortingOrder = 0;                  // of the canvas
-  int depth = 0;                         // draw index within the canvas; higher is on top
+  Graphic* graphic = nullptr;          // nullptr for world colliders
+  GraphicRaycaster* module = nullptr;  // nullptr for world colliders
+  int sortingOrder = 0;                // of the canvas
+  int depth = 0;                       // draw index within the canvas; higher is on top
   Vec2 screenPosition;
   bool isValid() const { return gameObject.IsAlive(); }
 };

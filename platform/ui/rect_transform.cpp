@@ -54,9 +54,7 @@ Vec2 RectTransform::anchoredPosition() const {
 }
 
 Vec2 RectTransform::offsetMin() const { return anchoredPosition() - Vec2::Scale(sizeDelta_, pivot_); }
-Vec2 RectTransform::offsetMax() const {
-  return anchoredPosition() + Vec2::Scale(sizeDelta_, Vec2::one() - pivot_);
-}
+Vec2 RectTransform::offsetMax() const { return anchoredPosition() + Vec2::Scale(sizeDelta_, Vec2::one() - pivot_); }
 
 void RectTransform::Changed() { ApplyLayout(); }
 

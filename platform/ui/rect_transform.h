@@ -38,7 +38,10 @@ class RectTransform final : public Component {
 
   // The rectangle in this object's local space (relative to the pivot), in canvas units.
   Rect rect() const;
-  Vec2 size() const { Rect r = rect(); return {r.width, r.height}; }
+  Vec2 size() const {
+    Rect r = rect();
+    return {r.width, r.height};
+  }
   // Corners in world (screen pixel) space: lower-left, upper-left, upper-right, lower-right.
   void GetWorldCorners(Vec2 out[4]) const;
   // True when a screen point (pixels, origin bottom-left) falls inside the rectangle.

@@ -28,9 +28,18 @@ void Slider::Set(float v, bool notify) {
 
 void Slider::SetValue(float v) { Set(v, true); }
 void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
-void Slider::SetMinValue(float v) { minValue_ = v; Set(value_, true); }
-void Slider::SetMaxValue(float v) { maxValue_ = v; Set(value_, true); }
-void Slider::SetWholeNumbers(bool v) { wholeNumbers_ = v; Set(value_, true); }
+void Slider::SetMinValue(float v) {
+  minValue_ = v;
+  Set(value_, true);
+}
+void Slider::SetMaxValue(float v) {
+  maxValue_ = v;
+  Set(value_, true);
+}
+void Slider::SetWholeNumbers(bool v) {
+  wholeNumbers_ = v;
+  Set(value_, true);
+}
 
 float Slider::normalizedValue() const {
   return Mathf::Approximately(minValue_, maxValue_) ? 0.f : Mathf::InverseLerp(minValue_, maxValue_, value_);
@@ -71,7 +80,8 @@ void Slider::UpdateDrag(const PointerEventData& e) {
   if (!area->ScreenPointToLocal(e.position, local)) return;
   Rect r = area->rect();
   int axis = AxisOf(direction);
-  float t = axis == 0 ? Mathf::InverseLerp(r.xMin(), r.xMax(), local.x) : Mathf::InverseLerp(r.yMin(), r.yMax(), local.y);
+  float t =
+      axis == 0 ? Mathf::InverseLerp(r.xMin(), r.xMax(), local.x) : Mathf::InverseLerp(r.yMin(), r.yMax(), local.y);
   SetNormalizedValue(Reversed(direction) ? 1 - t : t);
 }
 

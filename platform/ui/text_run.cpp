@@ -22,11 +22,14 @@ bool ParseHex(std::string_view hex, Color& out) {
 bool ParseColor(std::string_view s, Color& out) {
   if (!s.empty() && s.front() == '"' && s.size() >= 2 && s.back() == '"') s = s.substr(1, s.size() - 2);
   if (!s.empty() && s.front() == '#') return ParseHex(s.substr(1), out);
-  struct Named { std::string_view name; Color color; };
+  struct Named {
+    std::string_view name;
+    Color color;
+  };
   static constexpr Named kNames[] = {
-      {"white", Color::white()}, {"black", Color::black()}, {"red", Color::red()}, {"green", Color::green()},
-      {"blue", {0, 0, 1, 1}}, {"yellow", Color::yellow()}, {"orange", {1, 0.5f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}},
-      {"gray", {0.5f, 0.5f, 0.5f, 1}}};
+      {"white", Color::white()},   {"black", Color::black()},       {"red", Color::red()},
+      {"green", Color::green()},   {"blue", {0, 0, 1, 1}},          {"yellow", Color::yellow()},
+      {"orange", {1, 0.5f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}}};
   for (const Named& n : kNames)
     if (s == n.name) return out = n.color, true;
   return false;
@@ -71,11 +74,13 @@ std::vector<TextRun> ParseRichText(const std::string& text, const TextRun& base)
     else if (name == "br") pending += '\n';
     else if (name == "color") {
       Color c;
-      if (closing) { if (colors.size() > 1) colors.pop_back(); }
-      else if (ParseColor(value, c)) colors.push_back(c);
+      if (closing) {
+        if (colors.size() > 1) colors.pop_back();
+      } else if (ParseColor(value, c)) colors.push_back(c);
     } else if (name == "size") {
-      if (closing) { if (sizes.size() > 1) sizes.pop_back(); }
-      else if (!value.empty()) {
+      if (closing) {
+        if (sizes.size() > 1) sizes.pop_back();
+      } else if (!value.empty()) {
         float v = std::strtof(std::string(value).c_str(), nullptr);
         if (value.back() == '%') v = base.size * v / 100;
         if (v > 0) sizes.push_back(v);

@@ -10,7 +10,10 @@ struct UiMesh {
   std::vector<Vertex2D> vertices;
   std::vector<int> indices;
 
-  void Clear() { vertices.clear(); indices.clear(); }
+  void Clear() {
+    vertices.clear();
+    indices.clear();
+  }
   // An axis-aligned quad with its texture rectangle.
   void AddQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color color);
   void AddTriangle(const Vertex2D& a, const Vertex2D& b, const Vertex2D& c);

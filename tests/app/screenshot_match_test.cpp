@@ -35,7 +35,8 @@ Picture Load(const fs::path& file) {
   p.height = s->h;
   p.rgba.resize(static_cast<size_t>(s->w) * s->h * 4);
   for (int y = 0; y < s->h; ++y)
-    std::copy_n(static_cast<const uint8_t*>(s->pixels) + y * s->pitch, s->w * 4, &p.rgba[static_cast<size_t>(y) * s->w * 4]);
+    std::copy_n(static_cast<const uint8_t*>(s->pixels) + y * s->pitch, s->w * 4,
+                &p.rgba[static_cast<size_t>(y) * s->w * 4]);
   SDL_FreeSurface(s);
   return p;
 }

@@ -75,8 +75,7 @@ TEST_P(ArmedScreenshot, AimsAtAnEnemyWhileStanding) {
   ASSERT_TRUE(RenderSystem::SaveScreenshotNow(file));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sides, ArmedScreenshot,
-                         ::testing::Values(SideCase{"Right", 3}, SideCase{"Left", -5}),
+INSTANTIATE_TEST_SUITE_P(Sides, ArmedScreenshot, ::testing::Values(SideCase{"Right", 3}, SideCase{"Left", -5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -19,8 +19,7 @@ namespace {
 class AutoAttackTest : public HoldingTest<FiringRange<RagdollTest>> {
  protected:
   // A two-handed gun in p's hands, muzzle along its +x, firing pooled bullets.
-  template <class Gun = GunshotWeapon>
-  Gun* Arm(Player* p, Grip grip = Grip::TwoHanded) {
+  template <class Gun = GunshotWeapon> Gun* Arm(Player* p, Grip grip = Grip::TwoHanded) {
     Gun* gun = this->template MakeItem<Gun>(grip, HandPosition(p));
     gun->bulletPosition = Child(gun->gameObject(), "muzzle", {0.3f, 0});
     gun->bulletDirectionPosition = Child(gun->gameObject(), "behind", {0.2f, 0});

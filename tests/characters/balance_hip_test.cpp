@@ -16,8 +16,8 @@ namespace {
 
 struct BalanceCase {
   const char* name;
-  float from;      // body rotation before the step
-  float rest;      // restingAngleTemp
+  float from;  // body rotation before the step
+  float rest;  // restingAngleTemp
   bool reverse;
   float force;
   float expected;  // rotation after one step
@@ -41,19 +41,18 @@ TEST_P(BalanceStepTest, TurnsTheShorterWayByItsGain) {
   EXPECT_NEAR(Mathf::DeltaAngle(body->rotation(), k.expected), 0, 0.05f) << k.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BalanceStepTest,
-    ::testing::Values(BalanceCase{"upright from 0", 0, 0, false, 750, -90},
-                      BalanceCase{"reversed", 0, 0, true, 750, 90},
-                      BalanceCase{"rest 90", 0, 90, false, 750, 180},
-                      BalanceCase{"190 away turns by -170", 80, 0, false, 750, -90},
-                      BalanceCase{"force 5 closes a tenth", 0, 0, false, 5, -9}),
-    [](const auto& info) {
-      std::string n = info.param.name;
-      for (char& c : n)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-      return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, BalanceStepTest,
+                         ::testing::Values(BalanceCase{"upright from 0", 0, 0, false, 750, -90},
+                                           BalanceCase{"reversed", 0, 0, true, 750, 90},
+                                           BalanceCase{"rest 90", 0, 90, false, 750, 180},
+                                           BalanceCase{"190 away turns by -170", 80, 0, false, 750, -90},
+                                           BalanceCase{"force 5 closes a tenth", 0, 0, false, 5, -9}),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           for (char& c : n)
+                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
 
 TEST_F(RagdollTest, HingeLimitsAreNegatedWhenFacingLeft) {
   Player* p = Spawn();
@@ -169,27 +168,32 @@ TEST_P(OrdinaryHandlingTest, TakesNoLimbOff) {
   EXPECT_TRUE(p->isAlive);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OrdinaryHandlingTest,
-    ::testing::Values(Handling{"Stand", [](Player*) { RunFor(3); }},
-                      Handling{"Walk", [](Player* p) {
-                                 p->Walk();
-                                 RunFor(6);
-                               }},
-                      Handling{"SitAndJump", [](Player* p) {
-                                 p->Sit();
-                                 RunFor(2);
-                                 p->Jump();
-                                 p->Jump();
-                                 RunFor(2);
-                               }},
-                      Handling{"DraggedByTheHand", [](Player* p) { DragBy(p->rightHandLow.Get()); }},
-                      Handling{"DraggedByTheHead", [](Player* p) { DragBy(p->head.Get()); }},
-                      Handling{"DraggedByTheChest", [](Player* p) { DragBy(p->bodyHigh.Get()); }},
-                      Handling{"DraggedByTheFoot", [](Player* p) { DragBy(p->leftFoot.Get()); }},
-                      // as high as the top of the sandbox's view above the ground
-                      Handling{"DroppedFromEightUnits", [](Player* p) { Launch(p, 8, {0, 0}); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, OrdinaryHandlingTest,
+                         ::testing::Values(Handling{"Stand", [](Player*) { RunFor(3); }},
+                                           Handling{"Walk",
+                                                    [](Player* p) {
+                                                      p->Walk();
+                                                      RunFor(6);
+                                                    }},
+                                           Handling{"SitAndJump",
+                                                    [](Player* p) {
+                                                      p->Sit();
+                                                      RunFor(2);
+                                                      p->Jump();
+                                                      p->Jump();
+                                                      RunFor(2);
+                                                    }},
+                                           Handling{"DraggedByTheHand",
+                                                    [](Player* p) { DragBy(p->rightHandLow.Get()); }},
+                                           Handling{"DraggedByTheHead", [](Player* p) { DragBy(p->head.Get()); }},
+                                           Handling{"DraggedByTheChest", [](Player* p) { DragBy(p->bodyHigh.Get()); }},
+                                           Handling{"DraggedByTheFoot", [](Player* p) { DragBy(p->leftFoot.Get()); }},
+                                           // as high as the top of the sandbox's view above the ground
+                                           Handling{"DroppedFromEightUnits",
+                                                    [](Player* p) {
+                                                      Launch(p, 8, {0, 0});
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class StrongImpactTest : public RagdollTest, public ::testing::WithParamInterface<Handling> {};
 
@@ -200,18 +204,21 @@ TEST_P(StrongImpactTest, TakesALimbOff) {
   EXPECT_GE(Lost(p), 1) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StrongImpactTest,
-    ::testing::Values(Handling{"HardThrowIntoTheGround", [](Player* p) { Launch(p, 3, {12, -25}); }},
-                      Handling{"HeavyCrateFromEightUnits", [](Player*) {
-                                 auto* crate = new GameObject("Crate");
-                                 crate->transform()->SetPosition({0, 8});
-                                 auto* body = crate->AddComponent<Rigidbody2D>();
-                                 crate->AddComponent<BoxCollider2D>()->SetSize({1.2f, 1.2f});
-                                 body->SetMass(30);
-                                 RunFor(3);
-                               }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StrongImpactTest,
+                         ::testing::Values(Handling{"HardThrowIntoTheGround",
+                                                    [](Player* p) {
+                                                      Launch(p, 3, {12, -25});
+                                                    }},
+                                           Handling{"HeavyCrateFromEightUnits",
+                                                    [](Player*) {
+                                                      auto* crate = new GameObject("Crate");
+                                                      crate->transform()->SetPosition({0, 8});
+                                                      auto* body = crate->AddComponent<Rigidbody2D>();
+                                                      crate->AddComponent<BoxCollider2D>()->SetSize({1.2f, 1.2f});
+                                                      body->SetMass(30);
+                                                      RunFor(3);
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game::test

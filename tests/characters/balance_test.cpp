@@ -112,7 +112,7 @@ TEST_F(RagdollTest, ScalingStartsFromRecordedDefaultsPerSegment) {
   EXPECT_FLOAT_EQ(p->health, 50);
   ASSERT_TRUE(p->healthSlider);
   p->healthSlider->SetHealth(20, 100, HealthBar::kHealthy);  // the bar shows a hurt character
-  p->IncreaseProprieties(0.5f);  // the bar shows the new, full health at once
+  p->IncreaseProprieties(0.5f);                              // the bar shows the new, full health at once
   EXPECT_FLOAT_EQ(p->healthSlider->transform()->localScale().x, p->healthSlider->MaxSliderValue());
   // A lost limb leaves a hole; the segments after it keep their own defaults.
   DestroyImmediate(p->hips[5]->gameObject());

@@ -175,7 +175,8 @@ TEST_F(CharacterEditingTest, FlipScaleAndDuplicateActWhereTheBodyIs) {
   }
   GameObject* copy = nullptr;
   const uint32_t ground = 1u << 0;  // the ground's layer is no obstacle to a free place
-  UtilsDuplicate::DuplicateGameObject(p->gameObject(), [&copy](GameObject* c) { copy = c; }, ground);
+  UtilsDuplicate::DuplicateGameObject(
+      p->gameObject(), [&copy](GameObject* c) { copy = c; }, ground);
   Frames(2);
   ASSERT_NE(copy, nullptr);
   Vec2 copied = Pelvis(copy->GetComponent<Player>());

@@ -58,7 +58,7 @@ TEST_F(CharacterTest, BurningStopsFiveSecondsAfterTheLastTouchAndCools) {
   Seconds(1.2f);
   EXPECT_FALSE(s->isBurning);
   EXPECT_FLOAT_EQ(s->fadeValue, 0.2f);  // two ticks
-  Seconds(1 + 0.6f + 0.1f);  // one cool-down tick of 0.3
+  Seconds(1 + 0.6f + 0.1f);             // one cool-down tick of 0.3
   EXPECT_FLOAT_EQ(s->fadeValue, 0);
   EXPECT_FLOAT_EQ(Look(s, "_PoisonFade"), 0);
   EXPECT_TRUE(s->flames[0]->activeSelf());
@@ -142,7 +142,7 @@ TEST_F(CharacterTest, AcidTicksSpreadAndKeepGoing) {
   EXPECT_FLOAT_EQ(tint.g, HipCollider::kAcidColor.g);
   Seconds(0.84f * 4);
   EXPECT_FLOAT_EQ(s->fadeValue, 1);  // full fade in five ticks
-  EXPECT_TRUE(s->c);  // acid never stops by itself
+  EXPECT_TRUE(s->c);                 // acid never stops by itself
 }
 
 TEST_F(CharacterTest, AcidPoolKillsAndTheBodyDisappears) {

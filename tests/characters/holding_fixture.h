@@ -20,12 +20,10 @@ enum class Grip { Plain, Gun, TwoHanded };
 
 inline const char* GripName(Grip g) { return g == Grip::Plain ? "Plain" : g == Grip::Gun ? "Gun" : "TwoHanded"; }
 
-template <class Base = RagdollTest>
-class HoldingTest : public Base {
+template <class Base = RagdollTest> class HoldingTest : public Base {
  protected:
   // A holdable item at `at`, a box 0.6 × 0.15 with the grip at its left end; W is its weapon class.
-  template <class W = Weapon>
-  W* MakeItem(Grip grip, Vec2 at, const char* name = "item") {
+  template <class W = Weapon> W* MakeItem(Grip grip, Vec2 at, const char* name = "item") {
     auto* g = new GameObject(name);
     g->layer = LayerMask::NameToLayer("Weapon");
     g->transform()->SetPosition(at);

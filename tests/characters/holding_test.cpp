@@ -25,7 +25,8 @@ TEST_P(Grips, HoldTheItemByTheRightJoints) {
   EXPECT_EQ(p->actualWeapon.Get(), item->gameObject());
   EXPECT_EQ(item->Player.Get(), p);
   EXPECT_TRUE(item->GetComponent<PikableItem>()->InArm);
-  EXPECT_TRUE(item->transform()->IsChildOf(p->hand->transform()) || item->transform()->parent() == hands->hand->transform());
+  EXPECT_TRUE(item->transform()->IsChildOf(p->hand->transform()) ||
+              item->transform()->parent() == hands->hand->transform());
   bool gun = GetParam() != Grip::Plain;
   EXPECT_EQ(hands->handJoint->enabled() && hands->handJoint->connectedBody() == body, gun);
   EXPECT_EQ(hands->handLeftJoint->enabled() && hands->handLeftJoint->connectedBody() == body,
@@ -51,9 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Grips, ::testing::Values(Grip::Plain, Grip::Gun,
 
 struct TakeCase {
   const char* name;
-  float distance;      // of the free item from the hand
-  bool otherHeld;      // a nearer item already held by another character
-  bool nearerBare;     // a nearer body on the layer without a pickable component
+  float distance;   // of the free item from the hand
+  bool otherHeld;   // a nearer item already held by another character
+  bool nearerBare;  // a nearer body on the layer without a pickable component
   bool takesFree;
 };
 
@@ -142,7 +143,8 @@ TEST_P(Ignores, EndAtZeroAfterGrabFlipAndRelease) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Ignores,
-                         ::testing::Values(IgnoreCase{"Drop", 0, Release::Drop}, IgnoreCase{"FlipThenDrop", 2, Release::Drop},
+                         ::testing::Values(IgnoreCase{"Drop", 0, Release::Drop},
+                                           IgnoreCase{"FlipThenDrop", 2, Release::Drop},
                                            IgnoreCase{"Throw", 0, Release::Throw},
                                            IgnoreCase{"FlipThenThrow", 1, Release::Throw}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -197,10 +199,8 @@ TEST_P(KnifeDamage, HalvedInHandAndRestoredOnRelease) {
     EXPECT_EQ(knife->damage, c.base / 2);
     EXPECT_TRUE(knife->inHand);
     EXPECT_EQ(knife->Player.Get(), p);
-    if (c.release == Release::Drop)
-      p->DropWeapon();
-    else
-      p->DropWithDistance(1);
+    if (c.release == Release::Drop) p->DropWeapon();
+    else p->DropWithDistance(1);
     Seconds(1.2f);
     EXPECT_EQ(knife->damage, c.base) << "round " << round;
     EXPECT_FALSE(knife->inHand);
@@ -210,7 +210,8 @@ TEST_P(KnifeDamage, HalvedInHandAndRestoredOnRelease) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KnifeDamage,
-                         ::testing::Values(KnifeCase{"OddDropped", 15, Release::Drop}, KnifeCase{"Thrown", 30, Release::Throw}),
+                         ::testing::Values(KnifeCase{"OddDropped", 15, Release::Drop},
+                                           KnifeCase{"Thrown", 30, Release::Throw}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

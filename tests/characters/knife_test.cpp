@@ -55,12 +55,12 @@ TEST_P(KnifeLodgeTest, DamagesByTheVictimsSoftness) {
   EXPECT_EQ(t.hips[2]->isBleeding, c.bleeds);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Victims, KnifeLodgeTest,
-    ::testing::Values(LodgeCase{"soft", 0.6f, false, false, 80, true}, LodgeCase{"hard", 0.5f, false, false, 94, false},
-                      LodgeCase{"own_holder", 0.6f, true, false, 100, false},
-                      LodgeCase{"used_up", 0.6f, false, true, 100, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Victims, KnifeLodgeTest,
+                         ::testing::Values(LodgeCase{"soft", 0.6f, false, false, 80, true},
+                                           LodgeCase{"hard", 0.5f, false, false, 94, false},
+                                           LodgeCase{"own_holder", 0.6f, true, false, 100, false},
+                                           LodgeCase{"used_up", 0.6f, false, true, 100, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CharacterTest, LodgingInSomethingThatIsNoSegmentDoesNothing) {
   TestCharacter t = ReadyCharacter();

@@ -33,19 +33,17 @@ TEST_P(PlayerDamageTest, FiltersByTypeAndResistance) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerDamageTest,
-    ::testing::Values(DamageCase{"laser cut by 40%", 50, RT::None, DamageType::Laser, RT::None, false, 70},
-                      DamageCase{"fire cut by 20%", 50, RT::None, DamageType::Fire, RT::None, false, 60},
-                      DamageCase{"explosion cut by fire resistance", 50, RT::None, DamageType::Explosion, RT::None,
-                                 false, 60},
-                      DamageCase{"bullet never cut", 50, RT::None, DamageType::Bullet, RT::None, false, 50},
-                      DamageCase{"typed attack against All", 50, RT::Fire, DamageType::Fire, RT::All, false, 100},
-                      DamageCase{"typed attack against the same type", 50, RT::Light, DamageType::Bullet, RT::Light,
-                                 false, 100},
-                      DamageCase{"typed attack against another type", 50, RT::Sound, DamageType::Bullet, RT::Light,
-                                 false, 50},
-                      DamageCase{"untyped attack against All", 50, RT::None, DamageType::Bullet, RT::All, false, 50},
-                      DamageCase{"immortal", 50, RT::None, DamageType::Bullet, RT::None, true, 100},
-                      DamageCase{"no floor below 0", 130, RT::None, DamageType::Bullet, RT::None, false, 0}),
+    ::testing::Values(
+        DamageCase{"laser cut by 40%", 50, RT::None, DamageType::Laser, RT::None, false, 70},
+        DamageCase{"fire cut by 20%", 50, RT::None, DamageType::Fire, RT::None, false, 60},
+        DamageCase{"explosion cut by fire resistance", 50, RT::None, DamageType::Explosion, RT::None, false, 60},
+        DamageCase{"bullet never cut", 50, RT::None, DamageType::Bullet, RT::None, false, 50},
+        DamageCase{"typed attack against All", 50, RT::Fire, DamageType::Fire, RT::All, false, 100},
+        DamageCase{"typed attack against the same type", 50, RT::Light, DamageType::Bullet, RT::Light, false, 100},
+        DamageCase{"typed attack against another type", 50, RT::Sound, DamageType::Bullet, RT::Light, false, 50},
+        DamageCase{"untyped attack against All", 50, RT::None, DamageType::Bullet, RT::All, false, 50},
+        DamageCase{"immortal", 50, RT::None, DamageType::Bullet, RT::None, true, 100},
+        DamageCase{"no floor below 0", 130, RT::None, DamageType::Bullet, RT::None, false, 0}),
     [](const auto& info) {
       std::string n = info.param.name;
       for (char& ch : n)

@@ -84,8 +84,7 @@ TEST_P(FlameWalkTest, FlameThrowerForgetsFarTargets) {
   Player* p = Spawn();
   Player* target = Spawn(c.distance);
   auto* gun = new GameObject("Gun");
-  if (c.flameThrower)
-    gun->AddComponent<FlameThrowerGun>();
+  if (c.flameThrower) gun->AddComponent<FlameThrowerGun>();
   p->actualWeapon = gun;
   p->autoAttackTarget = target;
   Seconds(0.5f);
@@ -96,8 +95,7 @@ TEST_P(FlameWalkTest, FlameThrowerForgetsFarTargets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FlameWalkTest,
-                         ::testing::Values(FlameWalkCase{"far", true, 12, false},
-                                           FlameWalkCase{"near", true, 5, true},
+                         ::testing::Values(FlameWalkCase{"far", true, 12, false}, FlameWalkCase{"near", true, 5, true},
                                            FlameWalkCase{"no_flame_thrower", false, 12, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -27,22 +27,38 @@ using B = BottomLeftPanel;
 
 // The bar's buttons and groups by short names, so tables can list the expected sets.
 const std::vector<std::pair<std::string_view, Ref<Button> B::*>> kButtons = {
-    {"active", &B::activeButton},         {"pick", &B::pickButton},
-    {"drop", &B::dropButton},             {"autoAttack", &B::autoAttackButton},
-    {"autoAim", &B::autoAimButton},       {"lock", &B::lockButton},
-    {"gravity", &B::changeGravityButton}, {"flip", &B::flipButton},
-    {"resize", &B::resizeButton},         {"walk", &B::walkButton},
-    {"sit", &B::sitButton},               {"stand", &B::standButton},
-    {"moveLeft", &B::moveLeftButton},     {"moveRight", &B::moveRightButton},
-    {"duplicate", &B::duplicateButton},   {"setTeam", &B::setTeamButton},
-    {"green", &B::greenTeam},             {"yellow", &B::yellowTeam},
-    {"red", &B::redTeam},                 {"sitInVehicle", &B::sitInVehicleButton},
-    {"exitVehicle", &B::exitVehicleButton}, {"characterPad", &B::characterGamepadButton},
-    {"buildPad", &B::buildGamepadButton}, {"vehiclesPad", &B::vehiclesGamepadButton},
-    {"demountAll", &B::demountAllButton}, {"ungroup", &B::ungroupButton},
-    {"close", &B::closeButton},           {"dragIn", &B::dragInButton},
-    {"dragOut", &B::dragOutButton},       {"addLength", &B::addLegthButton},
-    {"removeLength", &B::removeLegthButton}, {"motorHP", &B::motorHP},
+    {"active", &B::activeButton},
+    {"pick", &B::pickButton},
+    {"drop", &B::dropButton},
+    {"autoAttack", &B::autoAttackButton},
+    {"autoAim", &B::autoAimButton},
+    {"lock", &B::lockButton},
+    {"gravity", &B::changeGravityButton},
+    {"flip", &B::flipButton},
+    {"resize", &B::resizeButton},
+    {"walk", &B::walkButton},
+    {"sit", &B::sitButton},
+    {"stand", &B::standButton},
+    {"moveLeft", &B::moveLeftButton},
+    {"moveRight", &B::moveRightButton},
+    {"duplicate", &B::duplicateButton},
+    {"setTeam", &B::setTeamButton},
+    {"green", &B::greenTeam},
+    {"yellow", &B::yellowTeam},
+    {"red", &B::redTeam},
+    {"sitInVehicle", &B::sitInVehicleButton},
+    {"exitVehicle", &B::exitVehicleButton},
+    {"characterPad", &B::characterGamepadButton},
+    {"buildPad", &B::buildGamepadButton},
+    {"vehiclesPad", &B::vehiclesGamepadButton},
+    {"demountAll", &B::demountAllButton},
+    {"ungroup", &B::ungroupButton},
+    {"close", &B::closeButton},
+    {"dragIn", &B::dragInButton},
+    {"dragOut", &B::dragOutButton},
+    {"addLength", &B::addLegthButton},
+    {"removeLength", &B::removeLegthButton},
+    {"motorHP", &B::motorHP},
 };
 const std::vector<std::pair<std::string_view, Ref<GameObject> B::*>> kObjects = {
     {"animationTitle", &B::animationTitle}, {"isDead", &B::isDeadGroup},
@@ -363,8 +379,7 @@ TEST_F(BarTest, SlidesOnUnscaledTime) {
 }
 
 // Joins a static event for the rest of the test, however the test ends.
-template <class... A>
-struct Listening {
+template <class... A> struct Listening {
   Listening(Event<A...>& e, std::function<void(A...)> fn) : event(e), token(e.Add(std::move(fn))) {}
   ~Listening() { event.Remove(token); }
   Event<A...>& event;
@@ -399,7 +414,7 @@ TEST_F(BarTest, StartUpJoinsTheSceneAndLeavesOnDestroy) {
   Listening<> team(B::OnSetTeam, [&] { ++teamChanges; });
   Listening<> refresh(B::UpdateUIEvent, [&] { ++refreshes; });
   Listening<std::shared_ptr<Sprite>> sprite(TopRightPanel::setSprite,
-                                           [&](std::shared_ptr<Sprite> s) { clearedSprites += !s; });
+                                            [&](std::shared_ptr<Sprite> s) { clearedSprites += !s; });
 
   second->closeButton->Press();
   EXPECT_TRUE(second->Opened());

@@ -100,14 +100,12 @@ TEST_P(MapChoiceTest, ShowsTheChosenMapAndBoundsItsWallsForTheSize) {
   EXPECT_NEAR(box.max().y, expected.max().y, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, MapChoiceTest,
-                         ::testing::Values(MapCase{"Nothing", -100, -100, 0, 1, false},
-                                           MapCase{"SmallFirst", 0, 0, 0, 0, false},
-                                           MapCase{"LargeLast", 2, 2, 2, 2, false},
-                                           MapCase{"SizeMissing", 1, -100, 1, 1, false},
-                                           MapCase{"MapOutOfRange", 7, 0, 0, 0, true},
-                                           MapCase{"SizeOutOfRange", 1, -3, 1, 1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Maps, MapChoiceTest,
+    ::testing::Values(MapCase{"Nothing", -100, -100, 0, 1, false}, MapCase{"SmallFirst", 0, 0, 0, 0, false},
+                      MapCase{"LargeLast", 2, 2, 2, 2, false}, MapCase{"SizeMissing", 1, -100, 1, 1, false},
+                      MapCase{"MapOutOfRange", 7, 0, 0, 0, true}, MapCase{"SizeOutOfRange", 1, -3, 1, 1, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraPanningTest, BoundsAlwaysHoldTheOriginAndLargerSizesSpanMore) {
   Build(0, 0);

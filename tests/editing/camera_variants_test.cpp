@@ -48,19 +48,18 @@ TEST_P(WheelZoomTest, WheelChangesTheSizeWithinTheLimits) {
 void AddController(GameObject* g) { g->AddComponent<CameraController>(); }
 void AddOrthoZoom(GameObject* g) { g->AddComponent<OrthographicCameraZoom>(); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rigs, WheelZoomTest,
-    ::testing::Values(
-        // size - 0.1 a notch × zoomSpeed 5, within [10, 80]
-        WheelCase{"ControllerIn", AddController, 20, 2, 19},
-        WheelCase{"ControllerOut", AddController, 20, -4, 22},
-        WheelCase{"ControllerClosest", AddController, 10.2f, 3, 10},
-        WheelCase{"ControllerWidest", AddController, 79.9f, -3, 80},
-        // size - 0.1 a notch × zoomSpeed 1, within [1, 20]
-        WheelCase{"OrthoIn", AddOrthoZoom, 8, 2, 7.8f},
-        WheelCase{"OrthoClosest", AddOrthoZoom, 1.05f, 5, 1},
-        WheelCase{"OrthoWidest", AddOrthoZoom, 19.9f, -5, 20}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rigs, WheelZoomTest,
+                         ::testing::Values(
+                             // size - 0.1 a notch × zoomSpeed 5, within [10, 80]
+                             WheelCase{"ControllerIn", AddController, 20, 2, 19},
+                             WheelCase{"ControllerOut", AddController, 20, -4, 22},
+                             WheelCase{"ControllerClosest", AddController, 10.2f, 3, 10},
+                             WheelCase{"ControllerWidest", AddController, 79.9f, -3, 80},
+                             // size - 0.1 a notch × zoomSpeed 1, within [1, 20]
+                             WheelCase{"OrthoIn", AddOrthoZoom, 8, 2, 7.8f},
+                             WheelCase{"OrthoClosest", AddOrthoZoom, 1.05f, 5, 1},
+                             WheelCase{"OrthoWidest", AddOrthoZoom, 19.9f, -5, 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ControllerPanCase {
   const char* name;
@@ -104,8 +103,8 @@ TEST_F(CameraVariantsTest, OrthographicMovementDriftsWhileHeldAndStopsOnRelease)
   mover->panSpeed = 2;
   Frames(1);
   Vec2 origin = Centre(), held = Centre() + Vec2{80, -40};
-  Vec3 offset = camera->ScreenToViewportPoint({held.x, held.y, 0}) -
-                camera->ScreenToViewportPoint({origin.x, origin.y, 0});
+  Vec3 offset =
+      camera->ScreenToViewportPoint({held.x, held.y, 0}) - camera->ScreenToViewportPoint({origin.x, origin.y, 0});
   Vec2 start = CamPos();
   Press(origin);
   EXPECT_TRUE(mover->isPanning);

@@ -107,10 +107,9 @@ TEST_F(CatalogueSpawnTest, TheFirstMoveChoosesScrollPreviewOrNothing) {
     Vec2 move;  // reference pixels
     const char* expected;
   } cases[] = {
-      {{0, 0}, "none"},      {{23, 0}, "none"},      {{-23, 0}, "none"},    {{20, 0}, "none"},
-      {{24, 0}, "preview"},  {{-30, 0}, "preview"},  {{30, 40}, "preview"}, {{10, 5}, "none"},
-      {{0, -3}, "none"},     {{22.5f, 1}, "none"},   {{5, 30}, "scroll"},   {{0, -24}, "scroll"},
-      {{22, -23.5f}, "scroll"},
+      {{0, 0}, "none"},      {{23, 0}, "none"},     {{-23, 0}, "none"},       {{20, 0}, "none"}, {{24, 0}, "preview"},
+      {{-30, 0}, "preview"}, {{30, 40}, "preview"}, {{10, 5}, "none"},        {{0, -3}, "none"}, {{22.5f, 1}, "none"},
+      {{5, 30}, "scroll"},   {{0, -24}, "scroll"},  {{22, -23.5f}, "scroll"},
   };
   for (const Case& c : cases) {
     DragNDropButton* b = SmallItem(1);
@@ -120,8 +119,9 @@ TEST_F(CatalogueSpawnTest, TheFirstMoveChoosesScrollPreviewOrNothing) {
     b->OnBeginDrag(e);
     e.position = c.move * Px(1);
     b->OnDrag(e);
-    const char* got = b->currentDragState() == b->previewState() ? "preview"
-                      : b->currentDragState() == b->scrollState() ? "scroll" : "none";
+    const char* got = b->currentDragState() == b->previewState()  ? "preview"
+                      : b->currentDragState() == b->scrollState() ? "scroll"
+                                                                  : "none";
     EXPECT_STREQ(got, c.expected) << "move " << c.move.x << ", " << c.move.y;
     b->OnEndDrag(e);
     Frames(1);

@@ -139,8 +139,8 @@ class MagnifierViewTest : public EditingTest {
 // lens's own layer.
 TEST_F(MagnifierViewTest, ShowsTheWorldUnderTheLensEnlarged) {
   const int lensLayer = LayerMask::NameToLayer("TransparentFX");
-  Square("red", {255, 0, 0, 255}, 0.4f, 0, 0);              // fills the middle half of the view at zoom 2
-  Square("blue", {0, 0, 255, 255}, 2, lensLayer, 10);       // on the lens's layer: not in its picture
+  Square("red", {255, 0, 0, 255}, 0.4f, 0, 0);         // fills the middle half of the view at zoom 2
+  Square("blue", {0, 0, 255, 255}, 2, lensLayer, 10);  // on the lens's layer: not in its picture
   Square("green", {0, 255, 0, 255}, 0.1f, 0, 1)->transform()->SetPosition({0, 0.3f});  // above: top rows
   auto* lens = new GameObject("lens");
   lens->layer = lensLayer;

@@ -169,9 +169,8 @@ TEST_P(FireBand, TheFingerDistanceChoosesTheShotInterval) {
 
 INSTANTIATE_TEST_SUITE_P(Bands, FireBand,
                          ::testing::Values(BandCase{0, std::nullopt}, BandCase{686, std::nullopt},
-                                           BandCase{686.5f, 1.2f}, BandCase{843.9f, 1.2f},
-                                           BandCase{844, 0.8f}, BandCase{1026.9f, 0.8f},
-                                           BandCase{1027, 0.6f}, BandCase{5000, 0.6f}),
+                                           BandCase{686.5f, 1.2f}, BandCase{843.9f, 1.2f}, BandCase{844, 0.8f},
+                                           BandCase{1026.9f, 0.8f}, BandCase{1027, 0.6f}, BandCase{5000, 0.6f}),
                          [](const auto& info) { return "Finger" + NumberName(info.param.fingerDistance) + "px"; });
 
 // Records the intervals the two-finger aim fires with.
@@ -184,8 +183,7 @@ class RecordingGun : public GunshotWeapon {
 class TwoFingerTest : public DragCustomTest {
  protected:
   // A body of kind T under the middle of the screen, held with the first finger.
-  template <class T>
-  T* Hold() {
+  template <class T> T* Hold() {
     middle = {camera->pixelWidth() * 0.5f, camera->pixelHeight() * 0.5f};
     Vec3 world = camera->ScreenToWorldPoint({middle.x, middle.y, 0});
     auto* g = new GameObject("held");
@@ -282,8 +280,7 @@ TEST_P(DragNoHold, StartsNoHold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, DragNoHold,
-    ::testing::Values(NoHoldCase{"OnNothing", nullptr, {-3, 2}},
-                      NoHoldCase{"OnAColliderWithoutBody", nullptr, {3, 0}},
+    ::testing::Values(NoHoldCase{"OnNothing", nullptr, {-3, 2}}, NoHoldCase{"OnAColliderWithoutBody", nullptr, {3, 0}},
                       NoHoldCase{"WithAnEffectToolInHand",
                                  [](DragCustomTest*, SceneObjectsContainer* r) {
                                    r->actualSpecialEffect = new GameObject("effect tool");

@@ -45,13 +45,38 @@ TEST_F(ActionBarHudTest, SetsEveryReferenceOfTheBarAndItsNeighbours) {
   EXPECT_TRUE(bar->transform()->IsChildOf(hud.canvas->transform()));
 
   using B = BottomLeftPanel;
-  for (Ref<Button> B::*field :
-       {&B::activeButton, &B::pickButton, &B::dropButton, &B::autoAttackButton, &B::autoAimButton, &B::lockButton,
-        &B::changeGravityButton, &B::flipButton, &B::resizeButton, &B::walkButton, &B::sitButton, &B::standButton,
-        &B::moveLeftButton, &B::moveRightButton, &B::duplicateButton, &B::setTeamButton, &B::greenTeam,
-        &B::yellowTeam, &B::redTeam, &B::sitInVehicleButton, &B::exitVehicleButton, &B::characterGamepadButton,
-        &B::buildGamepadButton, &B::vehiclesGamepadButton, &B::demountAllButton, &B::ungroupButton, &B::closeButton,
-        &B::dragInButton, &B::dragOutButton, &B::addLegthButton, &B::removeLegthButton, &B::motorHP})
+  for (Ref<Button> B::*field : {&B::activeButton,
+                                &B::pickButton,
+                                &B::dropButton,
+                                &B::autoAttackButton,
+                                &B::autoAimButton,
+                                &B::lockButton,
+                                &B::changeGravityButton,
+                                &B::flipButton,
+                                &B::resizeButton,
+                                &B::walkButton,
+                                &B::sitButton,
+                                &B::standButton,
+                                &B::moveLeftButton,
+                                &B::moveRightButton,
+                                &B::duplicateButton,
+                                &B::setTeamButton,
+                                &B::greenTeam,
+                                &B::yellowTeam,
+                                &B::redTeam,
+                                &B::sitInVehicleButton,
+                                &B::exitVehicleButton,
+                                &B::characterGamepadButton,
+                                &B::buildGamepadButton,
+                                &B::vehiclesGamepadButton,
+                                &B::demountAllButton,
+                                &B::ungroupButton,
+                                &B::closeButton,
+                                &B::dragInButton,
+                                &B::dragOutButton,
+                                &B::addLegthButton,
+                                &B::removeLegthButton,
+                                &B::motorHP})
     EXPECT_TRUE(bar->*field);
   for (Ref<GameObject> B::*field : {&B::animationTitle, &B::gravityGroup, &B::autoAttackGroup, &B::isDeadGroup,
                                     &B::setTeamPanel, &B::MotorGroup, &B::arrowBottomLeftPanel})
@@ -149,9 +174,9 @@ TEST_F(ActionBarHudTest, EverySliderIsBoundToItsCommand) {
     float value;
     const char* shown;
   };
-  for (const Case& c : {Case{&B::gravitySlider, &B::gravityPercent, 40, "40 %"},
-                        Case{&B::hpSlider, &B::motorHorsePower, 300, "300"},
-                        Case{&B::autoAttackSlider, &B::autoAttackValue, 12.5f, "12.5"}}) {
+  for (const Case& c :
+       {Case{&B::gravitySlider, &B::gravityPercent, 40, "40 %"}, Case{&B::hpSlider, &B::motorHorsePower, 300, "300"},
+        Case{&B::autoAttackSlider, &B::autoAttackValue, 12.5f, "12.5"}}) {
     SelectableItem* crate = Prop("Crate", {0, 0});
     bar->selected = crate;
     (bar->*c.slider)->SetValue(c.value);

@@ -37,13 +37,13 @@ TEST_P(Bindings, ResolveOnceThroughTheClassTable) {
   EXPECT_EQ(gun->isAutoAiming, GetParam().aiming);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Bindings,
-    ::testing::Values(BindingCase{"ActiveFires", {"OnPressActive", "Fire"}, 1, false},
-                      BindingCase{"AutoAttackAims", {"OnPressAutoAttack", "AutoAim"}, 0, true},
-                      BindingCase{"ACharactersActionOnAGunIsSkipped", {"OnPressPick", "Take"}, 0, false},
-                      BindingCase{"UnknownEventIsSkipped", {"OnPressNothing", "Fire"}, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Bindings,
+                         ::testing::Values(BindingCase{"ActiveFires", {"OnPressActive", "Fire"}, 1, false},
+                                           BindingCase{"AutoAttackAims", {"OnPressAutoAttack", "AutoAim"}, 0, true},
+                                           BindingCase{
+                                               "ACharactersActionOnAGunIsSkipped", {"OnPressPick", "Take"}, 0, false},
+                                           BindingCase{"UnknownEventIsSkipped", {"OnPressNothing", "Fire"}, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game::test

@@ -33,7 +33,7 @@ TEST_F(HudPanelsTest, PauseAndSlowMotionSetTheTimeScale) {
     float timeScale;
     bool pauseMark, slowMark;
   } cases[] = {
-      {"p", 0, true, false},   {"pp", 1, false, false}, {"s", 0.3f, false, true}, {"ss", 1, false, false},
+      {"p", 0, true, false},     {"pp", 1, false, false}, {"s", 0.3f, false, true}, {"ss", 1, false, false},
       {"ps", 0.3f, false, true}, {"psp", 0, true, false}, {"spp", 1, false, false},
   };
   for (const Case& c : cases) {

@@ -37,11 +37,11 @@ class HudRegistryButtonsTest : public HudTest {
 
 struct ButtonsCase {
   const char* name;
-  bool selectB;       // B is the actual and selected object
-  bool multiAB;       // A and B form the multi-selection
-  const char* taps;   // U(ndo), R(edo), D(elete) in order
+  bool selectB;      // B is the actual and selected object
+  bool multiAB;      // A and B form the multi-selection
+  const char* taps;  // U(ndo), R(edo), D(elete) in order
   std::vector<std::string> active;
-  size_t removed;     // entries on the removed stack
+  size_t removed;  // entries on the removed stack
   friend void PrintTo(const ButtonsCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -69,16 +69,16 @@ TEST_P(HudRegistryButtonsCases, TapsChangeTheSceneAsTheRegistryOperations) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Taps, HudRegistryButtonsCases,
-    testing::Values(ButtonsCase{"UndoHidesTheNewest", false, false, "U", {"A"}, 1},
-                    ButtonsCase{"RedoBringsItBack", false, false, "UR", {"A", "B"}, 0},
-                    ButtonsCase{"UndoTwiceThenRedoOnce", false, false, "UUR", {"A"}, 1},
-                    ButtonsCase{"DeleteTakesTheActualObject", true, false, "D", {"A"}, 1},
-                    ButtonsCase{"RedoRestoresTheDeletedCopy", true, false, "DR", {"A", "B"}, 0},
-                    ButtonsCase{"DeleteWithoutActualDoesNothing", false, false, "D", {"A", "B"}, 0},
-                    ButtonsCase{"DeleteTakesTheMultiSelection", false, true, "D", {}, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Taps, HudRegistryButtonsCases,
+                         testing::Values(ButtonsCase{"UndoHidesTheNewest", false, false, "U", {"A"}, 1},
+                                         ButtonsCase{"RedoBringsItBack", false, false, "UR", {"A", "B"}, 0},
+                                         ButtonsCase{"UndoTwiceThenRedoOnce", false, false, "UUR", {"A"}, 1},
+                                         ButtonsCase{"DeleteTakesTheActualObject", true, false, "D", {"A"}, 1},
+                                         ButtonsCase{"RedoRestoresTheDeletedCopy", true, false, "DR", {"A", "B"}, 0},
+                                         ButtonsCase{
+                                             "DeleteWithoutActualDoesNothing", false, false, "D", {"A", "B"}, 0},
+                                         ButtonsCase{"DeleteTakesTheMultiSelection", false, true, "D", {}, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The top-left texts follow a live language change.
 TEST_F(HudRegistryButtonsTest, TopLeftTextsFollowALiveLanguageChange) {

@@ -37,7 +37,8 @@ TEST_F(RegistryTeamCollisionTest, EveryPairOfMembersStopsColliding) {
   EXPECT_TRUE(Ignored(a, b));
   EXPECT_TRUE(Ignored(b, c));
   EXPECT_TRUE(Ignored(a, c));
-  EXPECT_EQ(IgnoreCollisionStackController::Count(a->GetComponent<BoxCollider2D>(), c->GetComponent<BoxCollider2D>()), 1);
+  EXPECT_EQ(IgnoreCollisionStackController::Count(a->GetComponent<BoxCollider2D>(), c->GetComponent<BoxCollider2D>()),
+            1);
 }
 
 TEST_F(RegistryTeamCollisionTest, PropsPairTooAndDestroyedMembersAreDropped) {

@@ -126,18 +126,17 @@ TEST_F(ScalerTest, RepeatedInitListensOnceAndSurvivesDegenerateTargets) {
 
 TEST_F(ScalerTest, SliderKeepsMirroredObjectsMirroredAndTheGunsTriggerZoneSmall) {
   using Json = nlohmann::json;
-  Json gunDoc = {
-      {"name", "Gun"},
-      {"id", 1},
-      {"components",
-       {{{"type", "Rigidbody2D"}, {"id", 2}},
-        {{"type", "BoxCollider2D"}, {"id", 3}},
-        {{"type", "SelectableItem"}, {"id", 4}},
-        {{"type", "GunshotWeapon"}, {"id", 5}, {"fields", {{"triggerZone", {{"ref", 11}}}}}}}},
-      {"children",
-       {{{"name", "TriggerZone"},
-         {"id", 10},
-         {"components", {{{"type", "CircleCollider2D"}, {"id", 11}, {"fields", {{"isTrigger", true}}}}}}}}}};
+  Json gunDoc = {{"name", "Gun"},
+                 {"id", 1},
+                 {"components",
+                  {{{"type", "Rigidbody2D"}, {"id", 2}},
+                   {{"type", "BoxCollider2D"}, {"id", 3}},
+                   {{"type", "SelectableItem"}, {"id", 4}},
+                   {{"type", "GunshotWeapon"}, {"id", 5}, {"fields", {{"triggerZone", {{"ref", 11}}}}}}}},
+                 {"children",
+                  {{{"name", "TriggerZone"},
+                    {"id", 10},
+                    {"components", {{{"type", "CircleCollider2D"}, {"id", 11}, {"fields", {{"isTrigger", true}}}}}}}}}};
   GameObject* gun = ObjectTree::Read(gunDoc, registry->transform());
   ASSERT_NE(gun, nullptr);
   Collider2D* zone = gun->GetComponent<GunshotWeapon>()->TriggerZone();

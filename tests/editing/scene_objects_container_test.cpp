@@ -244,8 +244,7 @@ TEST_F(RegistryTest, ClearAllDestroysPlacedAndRemovedObjectsAndTheSelection) {
   EXPECT_EQ(log.teamRefreshes, 1);
 }
 
-class ClearAllLiquids : public RegistryTest,
-                        public ::testing::WithParamInterface<void (SceneObjectsContainer::*)()> {};
+class ClearAllLiquids : public RegistryTest, public ::testing::WithParamInterface<void (SceneObjectsContainer::*)()> {};
 
 // Both clear-alls leave no liquid drop in the scene; the pool and its drops stay for reuse.
 TEST_P(ClearAllLiquids, DeactivatesEveryPooledDrop) {

@@ -151,8 +151,7 @@ TEST_F(SelectedContainerTest, WholeNumberNudgeMovesOneStepByItsSign) {
     std::vector<float> before;
     for (SelectableItem* i : items) before.push_back(i->transform()->position().x);
     Commands().MoveObjectByPixel(c.direction);
-    for (size_t i = 0; i < items.size(); ++i)
-      EXPECT_NEAR(items[i]->transform()->position().x, before[i] + c.dx, 1e-6f);
+    for (size_t i = 0; i < items.size(); ++i) EXPECT_NEAR(items[i]->transform()->position().x, before[i] + c.dx, 1e-6f);
   }
 }
 

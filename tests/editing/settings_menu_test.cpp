@@ -196,8 +196,7 @@ TEST_P(SoundLevels, EachVolumeSliderSetsItsMixerParameterByTheLevelTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SoundLevels,
-                         ::testing::Values(LevelCase{0, -80}, LevelCase{1, -40}, LevelCase{2, -20},
-                                           LevelCase{3, 0}),
+                         ::testing::Values(LevelCase{0, -80}, LevelCase{1, -40}, LevelCase{2, -20}, LevelCase{3, 0}),
                          [](const auto& info) { return "Level" + NumberName(info.param.level); });
 
 TEST_F(SettingsTest, TheDragAppliesTheSoundLevelsWhenItStarts) {
@@ -273,7 +272,8 @@ TEST_F(SettingsTest, ATapAnywhereOnASwitchFlipsIt) {
     expected = 1 - expected;
     EXPECT_EQ(drop->value(), expected) << p.name;
     EXPECT_EQ(SaveStore::Load(SettingsKeys::Drop), expected) << p.name;
-    EXPECT_EQ(drop->handleRect->GetComponent<Image>()->color, expected == 1 ? menu->onToggleColor : menu->offToggleColor)
+    EXPECT_EQ(drop->handleRect->GetComponent<Image>()->color,
+              expected == 1 ? menu->onToggleColor : menu->offToggleColor)
         << p.name;
   }
 }

@@ -70,8 +70,7 @@ TEST_P(WorldButtonTest, StoresAFreshWorldAndOpensTheSandboxAfterLoading) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldButtonTest,
-                         ::testing::Values(WorldCase{"FirstUntouchedSize", 0, -1, 1},
-                                           WorldCase{"SecondSmall", 1, 0, 0},
+                         ::testing::Values(WorldCase{"FirstUntouchedSize", 0, -1, 1}, WorldCase{"SecondSmall", 1, 0, 0},
                                            WorldCase{"ThirdLarge", 2, 2, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -92,16 +92,15 @@ TEST_P(PropTemplateTest, CarriesWhatItsMaterialCallsFor) {
   EXPECT_NE(highlight->GetComponent<SortingLayerChild>(), nullptr) << "the highlight stays behind its prop";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Props, PropTemplateTest,
-    ::testing::Values(PropCase{"Crate", "Wood", "Surfaces/Audio/Wood", true, false, 0.6f},
-                      PropCase{"Plank", "Wood", "Surfaces/Audio/Wood", true, false, 0.6f},
-                      PropCase{"Drum", "Metal", "Surfaces/Audio/Metal", false, true, -1},
-                      PropCase{"Ball", "Default", "Surfaces/Audio/Default", false, false, -1},
-                      PropCase{"Torch", "Wood", "Surfaces/Audio/Wood", false, false, -1},
-                      PropCase{"CircularSaw", "Metal", "Surfaces/Audio/Metal", false, false, -1},
-                      PropCase{"Window", "Wood", "Surfaces/Audio/Glass", false, false, -1}),
-    [](const auto& info) { return std::string(info.param.path); });
+INSTANTIATE_TEST_SUITE_P(Props, PropTemplateTest,
+                         ::testing::Values(PropCase{"Crate", "Wood", "Surfaces/Audio/Wood", true, false, 0.6f},
+                                           PropCase{"Plank", "Wood", "Surfaces/Audio/Wood", true, false, 0.6f},
+                                           PropCase{"Drum", "Metal", "Surfaces/Audio/Metal", false, true, -1},
+                                           PropCase{"Ball", "Default", "Surfaces/Audio/Default", false, false, -1},
+                                           PropCase{"Torch", "Wood", "Surfaces/Audio/Wood", false, false, -1},
+                                           PropCase{"CircularSaw", "Metal", "Surfaces/Audio/Metal", false, false, -1},
+                                           PropCase{"Window", "Wood", "Surfaces/Audio/Glass", false, false, -1}),
+                         [](const auto& info) { return std::string(info.param.path); });
 
 // ---- what each component does there ----
 

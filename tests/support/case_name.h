@@ -9,10 +9,7 @@
 
 // Names each case after its `name` field.
 struct CaseName {
-  template <class P>
-  std::string operator()(const ::testing::TestParamInfo<P>& info) const {
-    return info.param.name;
-  }
+  template <class P> std::string operator()(const ::testing::TestParamInfo<P>& info) const { return info.param.name; }
 };
 
 // A number as a test-name fragment: -1 → "Minus1", 686.5 → "686_5", 0.25 → "0_25".

@@ -37,10 +37,8 @@ class VehicleEngineTest : public CharacterTest {
     auto* g = new GameObject(name);
     g->transform()->SetPosition(at);
     g->AddComponent<Rigidbody2D>();
-    if (wheel)
-      g->AddComponent<CircleCollider2D>()->SetRadius(0.4f);
-    else
-      g->AddComponent<BoxCollider2D>()->SetSize({1, 0.4f});
+    if (wheel) g->AddComponent<CircleCollider2D>()->SetRadius(0.4f);
+    else g->AddComponent<BoxCollider2D>()->SetSize({1, 0.4f});
     auto* part = g->AddComponent<VehiclePart>();
     part->isWheel = wheel;
     return part;

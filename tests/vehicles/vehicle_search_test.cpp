@@ -27,7 +27,8 @@ TEST_F(VehicleSearchTest, TheGridFindsWhatTheFullScanFinds) {
     std::vector<VehiclePart*> all;
     for (int i = 0; i < 30; ++i) {
       std::vector<Vec2> points;
-      for (int k = 0; k < 4; ++k) points.push_back(layout % 3 == 2 ? Vec2{float(k % 2), float(k / 2)} : place() * 0.05f);
+      for (int k = 0; k < 4; ++k)
+        points.push_back(layout % 3 == 2 ? Vec2{float(k % 2), float(k / 2)} : place() * 0.05f);
       all.push_back(MakePart({.at = place(), .points = points, .wheel = i % 7 == 3}));
     }
     all.push_back(MakePart({.at = {90000, 0}}));
@@ -100,7 +101,8 @@ TEST_F(VehicleSearchTest, TheSnapRangesAreStrict) {
     FreshWorld();
     VehiclePart* target = MakePart({.name = "Target", .points = {{0.5f, 0}, {0.5f, 4}}});
     // The dragged part's two points stand firstGap and secondGap right of the target's.
-    VehiclePart* dragged = MakePart({.name = "Dragged", .at = {1, 0}, .points = {{c.firstGap - 0.5f, 0}, {c.secondGap - 0.5f, 4}}});
+    VehiclePart* dragged =
+        MakePart({.name = "Dragged", .at = {1, 0}, .points = {{c.firstGap - 0.5f, 0}, {c.secondGap - 0.5f, 4}}});
     dragged->DeterminePoints();
     const std::vector<PointInfo> list = dragged->FindNearFromAll();
     const std::optional<PointInfo> first = VehiclePart::GetNearPoints(list);
@@ -128,7 +130,8 @@ TEST_F(VehicleSearchTest, TheSecondPairNeverTargetsAPointUnderTheFirstTargetsHol
   // The target's two points share a holder; a third stands under its own.
   VehiclePart* target = MakePart({.name = "Target", .points = {{0.5f, 0}, {0.5f, 0.6f}}, .shareHolder = true});
   VehiclePart* other = MakePart({.name = "Other", .at = {0, 3}, .points = {{0.5f, 0}}});
-  VehiclePart* dragged = MakePart({.name = "Dragged", .at = {1.1f, 0}, .points = {{-0.5f, 0}, {-0.5f, 0.6f}, {-0.5f, 2.5f}}});
+  VehiclePart* dragged =
+      MakePart({.name = "Dragged", .at = {1.1f, 0}, .points = {{-0.5f, 0}, {-0.5f, 0.6f}, {-0.5f, 2.5f}}});
   dragged->DeterminePoints();
   const std::vector<PointInfo> list = dragged->FindNearFromAll();
   const PointInfo first = *VehiclePart::GetNearPoints(list);

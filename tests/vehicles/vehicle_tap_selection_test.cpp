@@ -42,7 +42,8 @@ class VehicleTapTest : public EditingTest {
   std::vector<VehiclePart*> BuiltGroup(int count, float x = 0) {
     std::vector<VehiclePart*> out;
     for (int i = 0; i < count; ++i) {
-      VehiclePart* part = Floating("Part", {x + 1.5f * static_cast<float>(i), 0})->gameObject()->AddComponent<VehiclePart>();
+      VehiclePart* part =
+          Floating("Part", {x + 1.5f * static_cast<float>(i), 0})->gameObject()->AddComponent<VehiclePart>();
       if (!out.empty())
         part->gameObject()->AddComponent<FixedJoint2D>()->SetConnectedBody(out.back()->GetComponent<Rigidbody2D>());
       out.push_back(part);

@@ -45,10 +45,10 @@ TEST_F(BladesScreenshot, KnifeLodgedAndTargetHoled) {
   cam->backgroundColor = Color::FromRGBA8(150, 200, 235);
   Player* p = Spawn();
   p->isImmortal = true;
-  GameObject* paper = Instantiate(Templates::Load("Items/Props/PaperTarget"), Vec3{2, 0.8f, 0}, 0,
-                                  registry->transform());
-  GameObject* sand = Instantiate(Templates::Load("Items/Props/SandWall"), Vec3{-1.9f, 1.1f, 0}, 0,
-                                 registry->transform());
+  GameObject* paper =
+      Instantiate(Templates::Load("Items/Props/PaperTarget"), Vec3{2, 0.8f, 0}, 0, registry->transform());
+  GameObject* sand =
+      Instantiate(Templates::Load("Items/Props/SandWall"), Vec3{-1.9f, 1.1f, 0}, 0, registry->transform());
   Seconds(1);
   auto* probe = new GameObject("probe");
   probe->transform()->SetPosition({-1.9f, 1.4f});

@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Speeds, KnifeStrikeSpeedTest,
 TEST_F(RagdollTest, TargetThrowFindsTheNearestCharacter) {
   Player* p = Spawn(3);
   Seconds(1);
-  GameObject* blade = Instantiate(Templates::Load("Items/Melee/CombatKnife"), Vec3{0, 1.2f, 0}, 0,
-                                  registry->transform());
+  GameObject* blade =
+      Instantiate(Templates::Load("Items/Melee/CombatKnife"), Vec3{0, 1.2f, 0}, 0, registry->transform());
   blade->GetComponent<Rigidbody2D>()->SetGravityScale(0);
   blade->GetComponent<Knife>()->ActiveKnife();
   EXPECT_GT(blade->GetComponent<Rigidbody2D>()->velocity().x, 5);
@@ -185,13 +185,12 @@ TEST_P(ChainsawTest, CutsMarkedSegmentsBehindItsGate) {
   EXPECT_EQ(second.hips[0]->isBleeding, c.secondCut);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, ChainsawTest,
-    ::testing::Values(SawCase{"marked_then_marked_soon", true, 0.1f, true, false},
-                      SawCase{"marked_then_marked_later", true, 0.4f, true, true},
-                      SawCase{"unmarked_then_marked_soon", false, 0.1f, false, false},
-                      SawCase{"unmarked_then_marked_later", false, 0.4f, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Entries, ChainsawTest,
+                         ::testing::Values(SawCase{"marked_then_marked_soon", true, 0.1f, true, false},
+                                           SawCase{"marked_then_marked_later", true, 0.4f, true, true},
+                                           SawCase{"unmarked_then_marked_soon", false, 0.1f, false, false},
+                                           SawCase{"unmarked_then_marked_later", false, 0.4f, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game::test

@@ -44,8 +44,7 @@ class ExplosionTest : public CharacterTest {
     body->SetMass(1);
     return body;
   }
-  template <class T>
-  T* With(Vec2 at, RigidbodyType2D type = RigidbodyType2D::Dynamic) {
+  template <class T> T* With(Vec2 at, RigidbodyType2D type = RigidbodyType2D::Dynamic) {
     return Body(at, type)->gameObject()->template AddComponent<T>();
   }
   // Segments listed in the registry, as on the character templates.

@@ -47,7 +47,9 @@ TEST_F(ExplosionTest, TheBlackHoleDrawsBodiesInFromTheColliders) {
 }
 
 TEST_F(ExplosionTest, ChainDelaysGrowWithDistanceFromAFifthToThreeSeconds) {
-  struct Case { float distance, delay; };
+  struct Case {
+    float distance, delay;
+  };
   const Case cases[] = {{1, 0.2f}, {12, 1.2f}, {50, 3}};
   std::vector<CountingExplosive*> bombs;
   for (const Case& c : cases) bombs.push_back(With<CountingExplosive>({c.distance, 0}));
@@ -79,10 +81,8 @@ TEST_P(ExplosionThreshold, BreaksBlocksAndWrecksVehiclesFromFifteenHundred) {
   auto* bomb = With<CountingExplosive>({0, 2});
   Frames(1);
   const float healthBefore = block->health;
-  if (c.ignite)
-    ExplosiveUtils::ExplodeAtPointAndIgnite({0, 0}, 10, c.force, 30);
-  else
-    ExplosiveUtils::ExplodeAtPointAndTakeHealth({0, 0}, 10, c.force, 30);
+  if (c.ignite) ExplosiveUtils::ExplodeAtPointAndIgnite({0, 0}, 10, c.force, 30);
+  else ExplosiveUtils::ExplodeAtPointAndTakeHealth({0, 0}, 10, c.force, 30);
   EXPECT_EQ(block->destroyed, c.blockDestroyed);
   if (!c.blockDestroyed) {
     EXPECT_FLOAT_EQ(block->health, healthBefore - 30);
@@ -92,13 +92,12 @@ TEST_P(ExplosionThreshold, BreaksBlocksAndWrecksVehiclesFromFifteenHundred) {
   EXPECT_EQ(!vehicle.IsAlive(), c.vehicleWrecked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forces, ExplosionThreshold,
-    ::testing::Values(ThresholdCase{"Grenade1499", false, 1499, false, false, true},
-                      ThresholdCase{"Grenade1500", false, 1500, true, true, false},
-                      ThresholdCase{"Barrel1499", true, 1499, false, false, true},
-                      ThresholdCase{"Barrel1500", true, 1500, true, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Forces, ExplosionThreshold,
+                         ::testing::Values(ThresholdCase{"Grenade1499", false, 1499, false, false, true},
+                                           ThresholdCase{"Grenade1500", false, 1500, true, true, false},
+                                           ThresholdCase{"Barrel1499", true, 1499, false, false, true},
+                                           ThresholdCase{"Barrel1500", true, 1500, true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExplosionTest, ACharacterWithEverySegmentInRangeLosesExactlyTheDamage) {
   TestCharacter grenadeVictim = ListedCharacter({-3, 8});

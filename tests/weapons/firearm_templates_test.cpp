@@ -105,8 +105,7 @@ TEST_P(FirearmTemplate, CarriesItsPartsAndFiresFromTheActiveButton) {
 INSTANTIATE_TEST_SUITE_P(Catalogue, FirearmTemplate,
                          ::testing::Values(GunCase{"Pistol", 1, Fires::Bullet},
                                            GunCase{"AutomaticRifle", 2, Fires::Bullet},
-                                           GunCase{"Shotgun", 2, Fires::Pellets},
-                                           GunCase{"LaserRifle", 2, Fires::Beam},
+                                           GunCase{"Shotgun", 2, Fires::Pellets}, GunCase{"LaserRifle", 2, Fires::Beam},
                                            GunCase{"FlameThrower", 2, Fires::Flames},
                                            GunCase{"MachineGun", 2, Fires::Bullet}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -104,8 +104,7 @@ TEST_P(ShotgunPellets, FlySpreadAndReturnToTheirPool) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, ShotgunPellets,
                          ::testing::Values(PelletCase{"Five", 5, {-20, -10, 0, 10, 20}, 5},
-                                           PelletCase{"ShortTable", 5, {-10, 10}, 2},
-                                           PelletCase{"One", 1, {0, 15}, 1}),
+                                           PelletCase{"ShortTable", 5, {-10, 10}, 2}, PelletCase{"One", 1, {0, 15}, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FirearmTest, ThePelletPoolStopsAtItsCap) {
@@ -204,7 +203,8 @@ TEST_F(FirearmTest, AMountedGunSparesItsRidersFiresAloneAndStopsWhenTheTargetDie
   EXPECT_EQ(gun->target->GetComponent<HipCollider>()->player.Get(), enemy.player);
   EXPECT_TRUE(gun->AutoFireActive);
   EXPECT_LT(gun->GetComponent<Rigidbody2D>()->mass(), 0.001f);
-  EXPECT_EQ(IgnoreCollisionStackController::Count(gun->GetComponent<Collider2D>(), seat->GetComponent<Collider2D>()), 1);
+  EXPECT_EQ(IgnoreCollisionStackController::Count(gun->GetComponent<Collider2D>(), seat->GetComponent<Collider2D>()),
+            1);
   Seconds(0.5f);  // the stream's first shot comes one interval after it starts
   EXPECT_GE(Flying().size(), 1u);
 
@@ -216,7 +216,8 @@ TEST_F(FirearmTest, AMountedGunSparesItsRidersFiresAloneAndStopsWhenTheTargetDie
 
   gun->AutoAim();  // off: the vehicle's parts collide with the gun again
   Frames(1);
-  EXPECT_EQ(IgnoreCollisionStackController::Count(gun->GetComponent<Collider2D>(), seat->GetComponent<Collider2D>()), 0);
+  EXPECT_EQ(IgnoreCollisionStackController::Count(gun->GetComponent<Collider2D>(), seat->GetComponent<Collider2D>()),
+            0);
 
   enemy.player->isAlive = true;  // off and on again: the stream starts anew
   gun->AutoAim();

@@ -25,10 +25,8 @@ TEST_P(HeldGun, SparesTheRightColliders) {
   gun->Player = holder.player;
   Seconds(0.6f);
 
-  if (GetParam().custom)
-    gun->CustomFire(0.1f);
-  else
-    gun->Fire();
+  if (GetParam().custom) gun->CustomFire(0.1f);
+  else gun->Fire();
   ASSERT_EQ(Flying().size(), 1u);
   EXPECT_TRUE(gun->ignoreCollision->empty());
   auto* shell = Flying()[0]->GetComponent<Collider2D>();

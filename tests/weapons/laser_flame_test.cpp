@@ -19,8 +19,9 @@ class LaserTest : public FiringRange<CharacterTest> {
     laser->bulletPrefab = {};
     laser->Damage = 2;
     laser->RecoilForce = 0;
-    for (auto [field, name] : {std::pair{&laser->woodHitParticles, "wood"}, std::pair{&laser->metalHitParticles, "metal"},
-                               std::pair{&laser->stoneHitParticles, "stone"}}) {
+    for (auto [field, name] :
+         {std::pair{&laser->woodHitParticles, "wood"}, std::pair{&laser->metalHitParticles, "metal"},
+          std::pair{&laser->stoneHitParticles, "stone"}}) {
       auto* effect = new GameObject(name);
       effect->SetActive(false);
       *field = effect;

@@ -88,8 +88,8 @@ class SandHoleTest : public FiringRangeTest {
   // A mask of 256 opaque texels over 2 units at the origin, copied at its first frame.
   TestDestruction* Wall() {
     auto* g = new GameObject("wall");
-    g->AddComponent<SpriteMask>()->sprite = Sprite::Create(Texture2D::Solid(256, 256, {200, 170, 110, 255}),
-                                                           {0, 0, 256, 256}, {0.5f, 0.5f}, 128);
+    g->AddComponent<SpriteMask>()->sprite =
+        Sprite::Create(Texture2D::Solid(256, 256, {200, 170, 110, 255}), {0, 0, 256, 256}, {0.5f, 0.5f}, 128);
     auto* wall = g->AddComponent<TestDestruction>();
     Frames(1);
     return wall;
@@ -211,8 +211,7 @@ class PixelColliderTest : public EngineTest {
     if (texture)
       g->AddComponent<SpriteRenderer>()->sprite = Sprite::Create(
           texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, pivot, 1);
-    else
-      g->AddComponent<SpriteRenderer>();
+    else g->AddComponent<SpriteRenderer>();
     g->AddComponent<PixelCollider2D>()->Regenerate();
     return collider;
   }

@@ -47,7 +47,7 @@ TEST_F(UltraSoundTest, RadiusRunsToMaxRadiusAndStartsAgain) {
   std::vector<float> expected{0.4f, 0.8f, 1.2f, 1.6f, 2.0f, 2.4f, 0.4f, 0.8f};
   ASSERT_EQ(run.size(), expected.size());
   for (size_t i = 0; i < run.size(); ++i) EXPECT_NEAR(run[i], expected[i], 1e-4f) << i;
-  EXPECT_GT(wave->circle->radius(), 0.05f);  // the ring pulses
+  EXPECT_GT(wave->circle->radius(), 0.05f);        // the ring pulses
   EXPECT_FLOAT_EQ(bystander.player->health, 100);  // no owner, no harm
   wave->Deactivate();
   float stopped = wave->Radius;
@@ -98,8 +98,8 @@ TEST_F(UltraSoundTest, SoundResistanceKeepsHealthButNotBalance) {
 }
 
 TEST_F(UltraSoundTest, SpecialCharacterCarriesItsWave) {
-  GameObject* g = Instantiate(Templates::Load("Items/Characters/CharacterMonster"), Vec3{0, 0, 0}, 0,
-                              registry->transform());
+  GameObject* g =
+      Instantiate(Templates::Load("Items/Characters/CharacterMonster"), Vec3{0, 0, 0}, 0, registry->transform());
   auto* p = g->GetComponent<Player>();
   ASSERT_TRUE(p && p->isMonster && p->monsterWeapon);
   auto* wave = p->monsterWeapon->GetComponent<UltraSoundEffect>();

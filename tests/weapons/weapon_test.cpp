@@ -29,19 +29,17 @@ TEST_P(NearestHoldingPoint, IsFoundInTheWeaponsOwnSpace) {
   Vec2 p = weapon->GetNearestLocalHoldingPoint(c.world, d);
   EXPECT_NEAR(p.x, c.expected.x, 1e-4f);
   EXPECT_NEAR(p.y, c.expected.y, 1e-4f);
-  if (c.points.empty())
-    EXPECT_EQ(d, std::numeric_limits<float>::max());
-  else
-    EXPECT_NEAR(d, c.distance, 1e-4f);
+  if (c.points.empty()) EXPECT_EQ(d, std::numeric_limits<float>::max());
+  else EXPECT_NEAR(d, c.distance, 1e-4f);
 }
 
 // The weapon stands at (10, 0) turned by 90 degrees: local (1, 0) is world (10, 1).
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NearestHoldingPoint,
-    ::testing::Values(NearestCase{"Nearest", {{-1, 0, 0}, {1, 0, 0}}, {10, 1.5f}, {1, 0}, 0.25f},
-                      NearestCase{"TieGoesToTheLater", {{0, 1, 0}, {0, -1, 0}}, {10, 0}, {0, -1}, 1},
-                      NearestCase{"NoneGivesOriginAndLargest", {}, {10, 0}, {0, 0}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, NearestHoldingPoint,
+                         ::testing::Values(NearestCase{"Nearest", {{-1, 0, 0}, {1, 0, 0}}, {10, 1.5f}, {1, 0}, 0.25f},
+                                           NearestCase{
+                                               "TieGoesToTheLater", {{0, 1, 0}, {0, -1, 0}}, {10, 0}, {0, -1}, 1},
+                                           NearestCase{"NoneGivesOriginAndLargest", {}, {10, 0}, {0, 0}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct PressCase {
   const char* name;
@@ -73,7 +71,7 @@ TEST_F(WeaponPress, AWindowLeftOpenDoesNotCloseTheNextOneEarly) {
   auto* weapon = (new GameObject("weapon"))->AddComponent<Weapon>();
   Frames(1);
   weapon->OnMouseDown();
-  Frames(10);  // 0.2 s
+  Frames(10);             // 0.2 s
   weapon->OnMouseDown();  // selects and closes the window
   registry->actualObject = nullptr;
   Frames(10);

@@ -16,8 +16,7 @@
 
 namespace game::test {
 
-template <class Base>
-class FiringRange : public Base {
+template <class Base> class FiringRange : public Base {
  protected:
   void SetUp() override {
     Base::SetUp();
@@ -46,8 +45,7 @@ class FiringRange : public Base {
 
   // A gun at `at` with the muzzle 0.5 to the right and the point behind it 0.1 further back: bullets
   // fly along +x at BulletSpeed × 0.1.
-  template <class Gun = GunshotWeapon>
-  Gun* MakeGun(Vec2 at = {0, 0}) {
+  template <class Gun = GunshotWeapon> Gun* MakeGun(Vec2 at = {0, 0}) {
     auto* g = new GameObject("gun");
     g->transform()->SetPosition(at);
     g->AddComponent<Rigidbody2D>();

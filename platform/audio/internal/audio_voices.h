@@ -16,7 +16,7 @@ struct VoiceDesc {
   bool loop = false;
   float pitch = 1;
   float volumeScale = 1;
-  Vec3 position;                  // for a clip at a point
+  Vec3 position;  // for a clip at a point
 };
 
 class AudioVoices {

@@ -99,9 +99,7 @@ bool SweepBody(b2World& world, b2ContactFilter& filter, b2Body* body, const b2Sw
   return true;
 }
 
-float InverseMass(const b2Body* b) {
-  return b->GetType() == b2_dynamicBody && b->GetMass() > 0 ? 1 / b->GetMass() : 0;
-}
+float InverseMass(const b2Body* b) { return b->GetType() == b2_dynamicBody && b->GetMass() > 0 ? 1 / b->GetMass() : 0; }
 
 float InverseInertia(const b2Body* b) {
   if (b->GetType() != b2_dynamicBody || b->IsFixedRotation()) return 0;

@@ -65,7 +65,7 @@ std::vector<Vec2> Merge(const std::vector<Vec2>& a, const std::vector<Vec2>& b) 
       if (!(b[j] == a1 && b[(j + 1) % b.size()] == a0)) continue;
       std::vector<Vec2> out;
       for (size_t k = 0; k < a.size(); ++k) out.push_back(a[(i + 1 + k) % a.size()]);  // a1 … a0
-      for (size_t k = 2; k < b.size(); ++k) out.push_back(b[(j + k) % b.size()]);     // after a0 in b
+      for (size_t k = 2; k < b.size(); ++k) out.push_back(b[(j + k) % b.size()]);      // after a0 in b
       return out;
     }
   }
@@ -107,10 +107,8 @@ void DropCollinear(std::vector<Vec2>& p) {
   for (size_t i = 0; p.size() > 3 && i < p.size();) {
     size_t n = p.size();
     Vec2 a = p[(i + n - 1) % n], b = p[i], c = p[(i + 1) % n];
-    if (std::abs(Vec2::Cross(b - a, c - b)) <= 1e-9f || b == a)
-      p.erase(p.begin() + static_cast<long>(i));
-    else
-      ++i;
+    if (std::abs(Vec2::Cross(b - a, c - b)) <= 1e-9f || b == a) p.erase(p.begin() + static_cast<long>(i));
+    else ++i;
   }
 }
 

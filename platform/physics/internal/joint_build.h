@@ -15,22 +15,17 @@ struct JointBuild {
   bool collideConnected = false;
   b2Joint* joint = nullptr;
 
-  template <class Def>
-  void Make(Def& def, b2Body* bodyA, b2Body* bodyB) {
+  template <class Def> void Make(Def& def, b2Body* bodyA, b2Body* bodyB) {
     def.bodyA = bodyA;
     def.bodyB = bodyB;
     def.collideConnected = collideConnected;
     joint = world.CreateJoint(&def);
   }
-  template <class Def>
-  void Make(Def& def) { Make(def, a, b); }
+  template <class Def> void Make(Def& def) { Make(def, a, b); }
 };
 
 // The built Box2D joint of a component, cast to its type; nullptr when not built.
-template <class J>
-J* BuiltJoint(const Joint2D* j) {
-  return j->Data() ? static_cast<J*>(j->Data()->joint) : nullptr;
-}
+template <class J> J* BuiltJoint(const Joint2D* j) { return j->Data() ? static_cast<J*>(j->Data()->joint) : nullptr; }
 
 // A distance joint definition between two local anchors; an auto-configured distance is measured now
 // and written back to `distance`. The length bounds are left to the caller.

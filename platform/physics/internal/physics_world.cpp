@@ -33,8 +33,7 @@ bool Reportable(const Collider2D* c) {
 }
 
 // Calls fn(component) on every enabled component of g that overrides the callback in bit.
-template <class Fn>
-void SendTo(GameObject* g, uint8_t bit, Fn&& fn) {
+template <class Fn> void SendTo(GameObject* g, uint8_t bit, Fn&& fn) {
   if (!g || g->IsDestroyRequested() || !g->activeInHierarchy()) return;
   const auto& comps = g->components();
   for (size_t i = 0; i < comps.size(); ++i) {
@@ -45,8 +44,7 @@ void SendTo(GameObject* g, uint8_t bit, Fn&& fn) {
 
 // Sends to the collider's object and, when different, to its body's object; skips an object whose
 // components do not take the callback.
-template <class Fn>
-void SendToColliderOwners(Collider2D* self, uint8_t bit, Fn&& fn) {
+template <class Fn> void SendToColliderOwners(Collider2D* self, uint8_t bit, Fn&& fn) {
   Ref<Collider2D> keep(self);
   GameObject* own = self->gameObject();
   Rigidbody2D* rb = self->attachedRigidbody();
@@ -436,12 +434,30 @@ void PhysicsWorld::DeliverTrigger(const ContactEvent& e, bool sideA, uint8_t bit
 
 void PhysicsWorld::DeliverEvent(const ContactEvent& e) {
   switch (e.kind) {
-    case EventKind::CollisionEnter: DeliverCollision(e, true, kCollisionEnter); DeliverCollision(e, false, kCollisionEnter); break;
-    case EventKind::CollisionStay: DeliverCollision(e, true, kCollisionStay); DeliverCollision(e, false, kCollisionStay); break;
-    case EventKind::CollisionExit: DeliverCollision(e, true, kCollisionExit); DeliverCollision(e, false, kCollisionExit); break;
-    case EventKind::TriggerEnter: DeliverTrigger(e, true, kTriggerEnter); DeliverTrigger(e, false, kTriggerEnter); break;
-    case EventKind::TriggerStay: DeliverTrigger(e, true, kTriggerStay); DeliverTrigger(e, false, kTriggerStay); break;
-    case EventKind::TriggerExit: DeliverTrigger(e, true, kTriggerExit); DeliverTrigger(e, false, kTriggerExit); break;
+    case EventKind::CollisionEnter:
+      DeliverCollision(e, true, kCollisionEnter);
+      DeliverCollision(e, false, kCollisionEnter);
+      break;
+    case EventKind::CollisionStay:
+      DeliverCollision(e, true, kCollisionStay);
+      DeliverCollision(e, false, kCollisionStay);
+      break;
+    case EventKind::CollisionExit:
+      DeliverCollision(e, true, kCollisionExit);
+      DeliverCollision(e, false, kCollisionExit);
+      break;
+    case EventKind::TriggerEnter:
+      DeliverTrigger(e, true, kTriggerEnter);
+      DeliverTrigger(e, false, kTriggerEnter);
+      break;
+    case EventKind::TriggerStay:
+      DeliverTrigger(e, true, kTriggerStay);
+      DeliverTrigger(e, false, kTriggerStay);
+      break;
+    case EventKind::TriggerExit:
+      DeliverTrigger(e, true, kTriggerExit);
+      DeliverTrigger(e, false, kTriggerExit);
+      break;
   }
 }
 
@@ -548,8 +564,8 @@ struct ParentFrame {
     inverse = m.Inverse();
     hash = PoseHash(p);
     constexpr float kEps = 1e-6f;
-    turnsOnly = std::abs(m.a - m.d) <= kEps && std::abs(m.b + m.c) <= kEps &&
-                std::abs(m.a * m.a + m.b * m.b - 1) <= kEps;
+    turnsOnly =
+        std::abs(m.a - m.d) <= kEps && std::abs(m.b + m.c) <= kEps && std::abs(m.a * m.a + m.b * m.b - 1) <= kEps;
     degrees = std::atan2(-m.c, m.d) * Mathf::Rad2Deg;
   }
   // Local rotation (degrees, -180..180) of a child whose world rotation is worldDegrees.

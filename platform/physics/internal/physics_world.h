@@ -64,9 +64,9 @@ struct ColliderData {
   std::vector<b2Fixture*> fixtures;
   BodyData* attached = nullptr;
   std::unique_ptr<BodyData> ownBody;
-  Affine2D shapeMatrix;     // collider frame → body frame the shapes were built with
-  uint64_t chainHash = 0;   // of the transforms between the collider and its body
-  uint32_t id = 0;          // stable for the collider's lifetime
+  Affine2D shapeMatrix;    // collider frame → body frame the shapes were built with
+  uint64_t chainHash = 0;  // of the transforms between the collider and its body
+  uint32_t id = 0;         // stable for the collider's lifetime
   std::vector<uint32_t> ignored;
   // Callback receivers on the collider's object and its body's object (self | body), and on each.
   uint8_t receiverMask = 0, receiverMaskSelf = 0, receiverMaskBody = 0;
@@ -78,7 +78,7 @@ struct JointData {
   b2Joint* joint = nullptr;
   bool pending = false;  // waiting in the world's build list
   bool broken = false;
-  int breakIndex = -1;   // slot in the world's breakable list
+  int breakIndex = -1;  // slot in the world's breakable list
 };
 
 // Collects convex pieces of a collider in its body's frame.
@@ -151,7 +151,14 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
   ~PhysicsWorld() override;
   static void Reset();
 
-  enum class EventKind : uint8_t { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerStay, TriggerExit };
+  enum class EventKind : uint8_t {
+    CollisionEnter,
+    CollisionStay,
+    CollisionExit,
+    TriggerEnter,
+    TriggerStay,
+    TriggerExit
+  };
   struct ContactEvent {
     EventKind kind;
     Ref<Collider2D> a, b;

@@ -48,7 +48,8 @@ void ShapeBuilder::AddChain(const std::vector<Vec2>& localPoints, bool loop) {
     if (!p.points.empty() && b2DistanceSquared(p.points.back(), w) <= b2_linearSlop * b2_linearSlop) continue;
     p.points.push_back(w);
   }
-  if (loop && p.points.size() > 2 && b2DistanceSquared(p.points.front(), p.points.back()) <= b2_linearSlop * b2_linearSlop)
+  if (loop && p.points.size() > 2 &&
+      b2DistanceSquared(p.points.front(), p.points.back()) <= b2_linearSlop * b2_linearSlop)
     p.points.pop_back();
   if (p.points.size() >= (loop ? 3u : 2u)) {
     p.loop = loop;

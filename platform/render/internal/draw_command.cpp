@@ -157,7 +157,9 @@ void Draw(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const SDL_Rect
   const bool software = RenderDevice::IsSoftware();
   // The triangles gathered so far: one rectangle copy when they tile an upright rectangle.
   auto flush = [&] {
-    auto tiled = software ? AsTiledRect(v.data(), triangles.data(), static_cast<int>(triangles.size()), tex.width(), tex.height()) : std::nullopt;
+    auto tiled = software ? AsTiledRect(v.data(), triangles.data(), static_cast<int>(triangles.size()), tex.width(),
+                                        tex.height())
+                          : std::nullopt;
     if (tiled) Copy(r, tex, mode, SnapToPixels(*tiled, tex.width(), tex.height()), target);
     else Geometry(r, tex.handle, mode, v, triangles);
     triangles.clear();
@@ -204,8 +206,7 @@ void Execute(const DrawCommand& cmd) {
     std::vector<SDL_Vertex> glow = cmd.vertices;
     for (auto& v : glow) v.color = {add.r, add.g, add.b, static_cast<uint8_t>(v.color.a * add.a / 255)};
     Source silhouette;
-    if (cmd.texture)
-      silhouette = {cmd.texture->SilhouetteHandle(), cmd.texture, true};
+    if (cmd.texture) silhouette = {cmd.texture->SilhouetteHandle(), cmd.texture, true};
     if (!cmd.texture || silhouette.handle) Draw(r, silhouette, SDL_BLENDMODE_ADD, target, glow, cmd.indices);
   }
   SDL_RenderSetClipRect(r, nullptr);

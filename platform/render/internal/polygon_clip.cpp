@@ -6,10 +6,10 @@ using Poly = std::vector<Vertex2D>;
 
 Vertex2D Mix(const Vertex2D& p, const Vertex2D& q, float t) {
   auto lerp = [t](float a, float b) { return a + (b - a) * t; };
-  return {{lerp(p.position.x, q.position.x), lerp(p.position.y, q.position.y)},
-          {lerp(p.color.r, q.color.r), lerp(p.color.g, q.color.g), lerp(p.color.b, q.color.b),
-           lerp(p.color.a, q.color.a)},
-          {lerp(p.uv.x, q.uv.x), lerp(p.uv.y, q.uv.y)}};
+  return {
+      {lerp(p.position.x, q.position.x), lerp(p.position.y, q.position.y)},
+      {lerp(p.color.r, q.color.r), lerp(p.color.g, q.color.g), lerp(p.color.b, q.color.b), lerp(p.color.a, q.color.a)},
+      {lerp(p.uv.x, q.uv.x), lerp(p.uv.y, q.uv.y)}};
 }
 
 // Signed distance to the edge a→b: positive on the left (inside of a counter-clockwise outline).

@@ -126,13 +126,10 @@ SDL_Texture* MakeTurned(SDL_Renderer* r, const Texture2D& texture, bool silhouet
   return Upload(r, out, bounds.w, bounds.h);
 }
 
-uint32_t Packed(SDL_Color c) {
-  return uint32_t(c.r) | uint32_t(c.g) << 8 | uint32_t(c.b) << 16 | uint32_t(c.a) << 24;
-}
+uint32_t Packed(SDL_Color c) { return uint32_t(c.r) | uint32_t(c.g) << 8 | uint32_t(c.b) << 16 | uint32_t(c.a) << 24; }
 
 // The kept copy under key, made by make on first use while the cache has room for pixels.
-template <typename MakeCopy>
-SDL_Texture* Keep(const Key& key, int64_t pixels, MakeCopy make) {
+template <typename MakeCopy> SDL_Texture* Keep(const Key& key, int64_t pixels, MakeCopy make) {
   Cache& c = Current();
   if (auto it = c.copies.find(key); it != c.copies.end()) {
     it->second.lastFrame = c.frame;
@@ -151,11 +148,21 @@ SDL_Texture* Keep(const Key& key, int64_t pixels, MakeCopy make) {
 }  // namespace
 
 SDL_Texture* ReadyCopy(SDL_Renderer* r, const Texture2D& texture, bool silhouette, const RectQuad& q,
-                        const SDL_Rect& covered) {
+                       const SDL_Rect& covered) {
   if (!r || covered.w <= 0 || covered.h <= 0) return nullptr;
   const float ox = float(covered.x), oy = float(covered.y);
-  Key key{texture.HandleStamp(silhouette), covered.w, covered.h, Packed(q.color), q.x0 - ox, q.y0 - oy, q.x1 - ox,
-          q.y1 - oy, q.u0, q.v0, q.u1, q.v1};
+  Key key{texture.HandleStamp(silhouette),
+          covered.w,
+          covered.h,
+          Packed(q.color),
+          q.x0 - ox,
+          q.y0 - oy,
+          q.x1 - ox,
+          q.y1 - oy,
+          q.u0,
+          q.v0,
+          q.u1,
+          q.v1};
   return Keep(key, int64_t(covered.w) * covered.h, [&] { return Make(r, texture, silhouette, q, covered); });
 }
 

@@ -14,7 +14,7 @@ namespace engine::internal {
 // alpha) times q's colour, each the texel under the pixel's centre, as SDL's triangle rasteriser samples.
 // Made on first use and kept while drawn; nullptr when too large to keep (draw it directly).
 SDL_Texture* ReadyCopy(SDL_Renderer* r, const Texture2D& texture, bool silhouette, const RectQuad& q,
-                        const SDL_Rect& covered);
+                       const SDL_Rect& covered);
 // The pixels of TurnedRaster(turn.quad).Bounds() as the turned quad shows texture (or its silhouette) times its
 // colour, transparent outside it, each the texel under the pixel's centre. Kept like the upright copies,
 // one for every grid point of SnapTurn whatever whole pixel the quad lands on; nullptr when too large.

@@ -10,12 +10,10 @@ constexpr float kSlack = 0.5f;
 
 bool Same(const SDL_Vertex& a, const SDL_Vertex& b) {
   return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
-         a.tex_coord.y == b.tex_coord.y && a.color.r == b.color.r && a.color.g == b.color.g &&
-         a.color.b == b.color.b && a.color.a == b.color.a;
+         a.tex_coord.y == b.tex_coord.y && a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+         a.color.a == b.color.a;
 }
-bool SameColor(const SDL_Color& a, const SDL_Color& b) {
-  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
+bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 // First pixel whose centre lies at or after edge (the rasteriser's rule for a left or top edge).
 int FirstPixel(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
 }  // namespace
@@ -167,7 +165,8 @@ void SourceSpan(float e0, float e1, float t0, float t1, int p0, int p1, int size
   float a = at(p0), b = at(p1);
   mirrored = a > b;
   if (mirrored) std::swap(a, b);
-  int l = std::clamp(static_cast<int>(std::lround(a)), 0, size), h = std::clamp(static_cast<int>(std::lround(b)), 0, size);
+  int l = std::clamp(static_cast<int>(std::lround(a)), 0, size),
+      h = std::clamp(static_cast<int>(std::lround(b)), 0, size);
   if (h <= l) {
     if (l >= size) l = size - 1;
     h = l + 1;

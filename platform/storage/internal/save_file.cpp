@@ -45,8 +45,7 @@ SaveFile::SaveFile(std::filesystem::path path) : path_(std::move(path)) {
   std::vector<std::string> keys;
   std::string why;
   switch (ReadJsonObjectFile(path_, doc, &keys, &why)) {
-    case JsonFileStatus::Missing:
-      return;
+    case JsonFileStatus::Missing: return;
     case JsonFileStatus::Unreadable:
       Log::Error("save file '", path_.string(), "' ", why, "; defaults are used and the file is left alone");
       exists_ = true;
@@ -66,8 +65,7 @@ SaveFile::SaveFile(std::filesystem::path path) : path_(std::move(path)) {
       }
       return;
     }
-    case JsonFileStatus::Ok:
-      break;
+    case JsonFileStatus::Ok: break;
   }
   exists_ = true;
   entries_.reserve(keys.size());

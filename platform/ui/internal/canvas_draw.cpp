@@ -36,7 +36,8 @@ void DrawCanvases() {
       }
       if (auto clip = RectMask2D::ClipRectFor(g->gameObject())) {
         int x0 = static_cast<int>(std::floor(clip->xMin())), y0 = static_cast<int>(std::floor(clip->yMin()));
-        d.clip = RectInt{x0, y0, static_cast<int>(std::ceil(clip->xMax())) - x0, static_cast<int>(std::ceil(clip->yMax())) - y0};
+        d.clip = RectInt{x0, y0, static_cast<int>(std::ceil(clip->xMax())) - x0,
+                         static_cast<int>(std::ceil(clip->yMax())) - y0};
       }
       ScreenDrawList::Submit(std::move(d));
     }

@@ -67,8 +67,8 @@ std::vector<Piece> Itemize(const std::vector<TextRun>& runs, float ppu) {
       ScriptInfo info = ClassifyCodepoint(cp);
       bool isSpace = cp == ' ' || cp == '\t' || cp == 0x3000;
       if (info.neutral || isSpace) info = {lastScript.script, lastScript.rightToLeft, false, true};
-      bool boundary = cur.text.empty() || isSpace != cur.space || info.script != cur.script.script || info.breaksAround ||
-                      lastBreaks;
+      bool boundary = cur.text.empty() || isSpace != cur.space || info.script != cur.script.script ||
+                      info.breaksAround || lastBreaks;
       if (boundary) {
         push();
         cur.run = &run;
@@ -159,7 +159,9 @@ Vec2 BlockSize(const std::vector<Line>& lines, float lineSpacing, int& w, int& h
 
 // Draws src into dst at (x, y), keeping the stronger alpha where glyph boxes overlap.
 void Composite(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
-  SDL_Surface* s = src->format->format == SDL_PIXELFORMAT_ARGB8888 ? src : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* s = src->format->format == SDL_PIXELFORMAT_ARGB8888
+                       ? src
+                       : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!s) return;
   for (int row = 0; row < s->h; ++row) {
     int dy = y + row;

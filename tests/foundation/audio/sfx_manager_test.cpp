@@ -145,9 +145,12 @@ TEST_F(SoundTest, FootstepsPickClipOrPitchBySizeAndTolerateShortLists) {
     std::shared_ptr<AudioClip> clip;
     float pitch;
   } cases[] = {
-      {3, {}, clip, 0.6f}, {2, {}, clip, 0.8f}, {1, {}, clip, 1},
+      {3, {}, clip, 0.6f},
+      {2, {}, clip, 0.8f},
+      {1, {}, clip, 1},
       {3, {medium}, clip, 0.6f},  // one entry is not enough for the size clips
-      {2, {medium, large}, medium, 1}, {3, {medium, large}, large, 1},
+      {2, {medium, large}, medium, 1},
+      {3, {medium, large}, large, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scale);

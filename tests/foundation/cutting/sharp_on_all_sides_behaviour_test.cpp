@@ -50,7 +50,10 @@ class SoftCuttingTest : public StabSceneTest {
 };
 
 TEST_F(SoftCuttingTest, FastBladeBindsSoftEnoughItemsOnly) {
-  struct Case { float softness; bool bound; };
+  struct Case {
+    float softness;
+    bool bound;
+  };
   for (Case c : {Case{0.49f, false}, Case{0.5f, true}}) {
     PhysicalItem* item = Item(c.softness);
     auto* itemLog = item->gameObject()->AddComponent<StabRecorder>();

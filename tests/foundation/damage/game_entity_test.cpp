@@ -58,18 +58,24 @@ class GameEntityTest : public DataFolderTest {
 };
 
 TEST(GameEntityResistance, PassesResistenceOverHundredOfTheDamage) {
-  struct Case { float resistence, damage, expected; };
+  struct Case {
+    float resistence, damage, expected;
+  };
   for (Case c : {Case{0, 10, 0}, Case{100, 10, 10}, Case{40, 10, 4}, Case{25, 8, 2}})
     EXPECT_FLOAT_EQ(GameEntity::CalculateResistence(c.resistence, c.damage), c.expected) << c.resistence;
 }
 
 TEST_F(GameEntityTest, DamageIsLoweredOnceByTheTypesResistance) {
-  struct Case { DamageType type; int resistence; float damage; float lost; };
+  struct Case {
+    DamageType type;
+    int resistence;
+    float damage;
+    float lost;
+  };
   const Case cases[] = {
-      {DamageType::Bullet, 40, 10, 6},      {DamageType::Bullet, 0, 10, 10},
-      {DamageType::Bullet, 100, 10, 0},     {DamageType::Explosion, 100, 10, 0},
-      {DamageType::Explosion, 0, 10, 10},   {DamageType::Explosion, 25, 10, 7.5f},
-      {DamageType::Laser, 50, 8, 4},        {DamageType::Fire, 10, 10, 9},
+      {DamageType::Bullet, 40, 10, 6},     {DamageType::Bullet, 0, 10, 10},    {DamageType::Bullet, 100, 10, 0},
+      {DamageType::Explosion, 100, 10, 0}, {DamageType::Explosion, 0, 10, 10}, {DamageType::Explosion, 25, 10, 7.5f},
+      {DamageType::Laser, 50, 8, 4},       {DamageType::Fire, 10, 10, 9},
   };
   for (const Case& c : cases) {
     auto* e = (new GameObject("e"))->AddComponent<GameEntity>();
@@ -127,7 +133,7 @@ TEST_F(GameEntityTest, BurningFadesInThenCoolsDownAndEnds) {
   EXPECT_TRUE(sound->isPlaying());
   EXPECT_GT(sound->volume, 0);
   EXPECT_LT(sound->volume, e->fadeValue);  // the volume trails the fade by one step
-  Seconds(2);  // 3.3 s: the burn time has run out, the routine still fades in
+  Seconds(2);                              // 3.3 s: the burn time has run out, the routine still fades in
   EXPECT_FALSE(e->isBurning);
   Seconds(1.3f);  // 4.6 s: fully burnt, the routine ended and cooling began
   EXPECT_FLOAT_EQ(e->fadeValue, 1);
@@ -244,8 +250,7 @@ TEST_P(GameEntityBulletTest, BulletContactDealsDamageByAbsoluteScales) {
 
 INSTANTIATE_TEST_SUITE_P(Bullets, GameEntityBulletTest,
                          ::testing::Values(BulletCase{"Untagged", 1, 1, 80}, BulletCase{"Untagged", -1, -1, 80},
-                                           BulletCase{"Untagged", 0.5f, 2, 80},
-                                           BulletCase{"Ruberoid", 1, 1, 100}),
+                                           BulletCase{"Untagged", 0.5f, 2, 80}, BulletCase{"Ruberoid", 1, 1, 100}),
                          [](const auto& info) {
                            return info.param.ownTag + ("Bullet" + NumberName(info.param.bulletScaleX)) + "Weapon" +
                                   NumberName(info.param.weaponScaleX);

@@ -44,9 +44,14 @@ TEST_F(InitLanguageTest, FirstRunMapsTheDeviceLanguageAndOpensTheMenu) {
     Language expected;
   };
   const Case cases[] = {
-      {"ru_RU.UTF-8", Language::English}, {"es_ES.UTF-8", Language::Spanish}, {"de", Language::German},
-      {"zh_CN", Language::ChineseSimplified}, {"zh_TW", Language::ChineseTraditional},
-      {"pt-BR", Language::Portuguese}, {"ko_KR", Language::English},     {"xx", Language::English},
+      {"ru_RU.UTF-8", Language::English},
+      {"es_ES.UTF-8", Language::Spanish},
+      {"de", Language::German},
+      {"zh_CN", Language::ChineseSimplified},
+      {"zh_TW", Language::ChineseTraditional},
+      {"pt-BR", Language::Portuguese},
+      {"ko_KR", Language::English},
+      {"xx", Language::English},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.device);
@@ -117,8 +122,7 @@ TEST_F(InitLanguageTest, DeviceTableMatchesEveryGameLanguage) {
       {SystemLanguage::Hindi, Language::English},
       {SystemLanguage::Unknown, Language::English},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(InitLanguage::LanguageOf(c.device), c.expected) << static_cast<int>(c.device);
+  for (const Case& c : cases) EXPECT_EQ(InitLanguage::LanguageOf(c.device), c.expected) << static_cast<int>(c.device);
 }
 
 }  // namespace

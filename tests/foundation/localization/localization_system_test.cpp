@@ -84,10 +84,8 @@ TEST_F(LocalizationTest, SetCurrentLanguageReadsThePreference) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored.value_or(-100));
     LocalizationSystem::LanguageDefault = Language::Italian;
-    if (c.stored)
-      Preferences::SetInt(LocalizationSystem::LanguageSave, *c.stored);
-    else
-      Preferences::DeleteKey(LocalizationSystem::LanguageSave);
+    if (c.stored) Preferences::SetInt(LocalizationSystem::LanguageSave, *c.stored);
+    else Preferences::DeleteKey(LocalizationSystem::LanguageSave);
     LocalizationSystem::SetCurrentLanguage();
     EXPECT_EQ(LocalizationSystem::LanguageDefault, c.expected);
     ASSERT_FALSE(raised.empty());

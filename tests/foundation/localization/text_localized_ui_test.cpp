@@ -70,10 +70,14 @@ TEST_F(TextLocalizedUITest, RichTextIsFilledAndMissingTextIsLogged) {
 
 TEST(UpperCase, CoversTheGameLanguagesCasedScripts) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Save and Exit", "SAVE AND EXIT"},   {"Élément à côté", "ÉLÉMENT À CÔTÉ"},
-      {"Schließen", "SCHLIEßEN"},           {"Трофей ёж", "ТРОФЕЙ ЁЖ"},
-      {"Đường lưu ơi", "ĐƯỜNG LƯU ƠI"},     {"Kilidi aç ış", "KILIDI AÇ IŞ"},
-      {"保存 セーブ 저장 ไทย", "保存 セーブ 저장 ไทย"}, {"bad \xFF byte", "BAD \xFF BYTE"},
+      {"Save and Exit", "SAVE AND EXIT"},
+      {"Élément à côté", "ÉLÉMENT À CÔTÉ"},
+      {"Schließen", "SCHLIEßEN"},
+      {"Трофей ёж", "ТРОФЕЙ ЁЖ"},
+      {"Đường lưu ơi", "ĐƯỜNG LƯU ƠI"},
+      {"Kilidi aç ış", "KILIDI AÇ IŞ"},
+      {"保存 セーブ 저장 ไทย", "保存 セーブ 저장 ไทย"},
+      {"bad \xFF byte", "BAD \xFF BYTE"},
   };
   for (auto [in, out] : cases) EXPECT_EQ(ToUpperText(in), out) << in;
 }

@@ -96,8 +96,7 @@ TEST_P(KnifeThrowTest, LodgesOnlyFastAndIntoSoftBodies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Throws, KnifeThrowTest,
-                         ::testing::Values(ThrowCase{"fast_soft", 10, 0.8f, true},
-                                           ThrowCase{"slow", 6.5f, 0.8f, false},
+                         ::testing::Values(ThrowCase{"fast_soft", 10, 0.8f, true}, ThrowCase{"slow", 6.5f, 0.8f, false},
                                            ThrowCase{"hard_victim", 10, 0.01f, false},
                                            ThrowCase{"barely_soft", 10, 0.011f, true}),
                          [](const auto& info) { return std::string(info.param.name); });

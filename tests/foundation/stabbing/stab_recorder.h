@@ -10,8 +10,7 @@
 namespace game::test {
 
 class StabRecorder : public Behaviour {
-  ENGINE_MESSAGES(StabRecorder, Behaviour,
-                  MessageHandler("Stabbed", &StabRecorder::OnStabbed),
+  ENGINE_MESSAGES(StabRecorder, Behaviour, MessageHandler("Stabbed", &StabRecorder::OnStabbed),
                   MessageHandler("Lodged", &StabRecorder::OnLodged),
                   MessageHandler("Dislodged", &StabRecorder::OnDislodged),
                   MessageHandler("Unstabbed", &StabRecorder::OnUnstabbed))

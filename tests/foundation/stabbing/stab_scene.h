@@ -14,9 +14,7 @@ namespace game::test {
 
 class StabSceneTest : public EngineTest {
  protected:
-  void SetUp() override {
-    registry = (new GameObject("SceneObjectsContainer"))->AddComponent<SceneObjectsContainer>();
-  }
+  void SetUp() override { registry = (new GameObject("SceneObjectsContainer"))->AddComponent<SceneObjectsContainer>(); }
   // A copy of an item template under the registry at a position.
   PhysicalItem* Spawn(const std::string& path, Vec2 position, float rotation = 0) {
     GameObject* copy = Instantiate(Templates::Load(path), Vec3(position), rotation, registry->transform());

@@ -72,15 +72,13 @@ TEST_F(SurfaceTest, ClipBandsAndDamageEffects) {
   const struct {
     float v;
     const ClipList* band;
-  } cases[] = {{20, nullptr},  {20.5f, &metal->LightImpact}, {40, &metal->LightImpact}, {45, &metal->MediumImpact},
+  } cases[] = {{20, nullptr}, {20.5f, &metal->LightImpact}, {40, &metal->LightImpact}, {45, &metal->MediumImpact},
                {50, nullptr}, {51, &metal->HighImpact}};
   for (auto c : cases) {
     SCOPED_TRACE(c.v);
     auto clip = metal->GetRandomClip(c.v);
-    if (!c.band)
-      EXPECT_EQ(clip, nullptr);
-    else
-      EXPECT_EQ(clip, c.band->front());
+    if (!c.band) EXPECT_EQ(clip, nullptr);
+    else EXPECT_EQ(clip, c.band->front());
   }
   SpawnObjectEffectDamage damage;
   auto* low = GameObject::CreateDormant("Low");

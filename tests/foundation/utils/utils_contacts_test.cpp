@@ -34,10 +34,8 @@ TEST(UtilsContacts, AverageImpulseWithoutOutliers) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     float r = Utils::GetAverageImpulseRemoveOutliers(c.buffer, c.count, c.threshold);
-    if (std::isnan(c.expected))
-      EXPECT_TRUE(std::isnan(r));
-    else
-      EXPECT_FLOAT_EQ(r, c.expected);
+    if (std::isnan(c.expected)) EXPECT_TRUE(std::isnan(r));
+    else EXPECT_FLOAT_EQ(r, c.expected);
     EXPECT_EQ(std::isnan(r), std::isnan(Folks::Utils::GetAverageImpulseRemoveOutliers(c.buffer, c.count, c.threshold)));
   }
 }

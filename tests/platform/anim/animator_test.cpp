@@ -98,21 +98,19 @@ TEST_P(Playback, LoopsOrHoldsTheLastKey) {
   EXPECT_NEAR(animator->normalizedTime(), c.normalizedTime, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, Playback,
-    ::testing::Values(PlaybackCase{"LoopWraps", true, 1, 1, 75, 45, true, 0.5f},
-                      PlaybackCase{"OnceHoldsTheLastKey", false, 1, 1, 75, 90, false, 1},
-                      PlaybackCase{"SpeedsMultiply", false, 2, 2, 5, 36, true, 0.4f},
-                      PlaybackCase{"ZeroSpeedHolds", true, 0, 1, 20, 0, true, 0},
-                      PlaybackCase{"NegativeSpeedHolds", false, 1, -3, 20, 0, true, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, Playback,
+                         ::testing::Values(PlaybackCase{"LoopWraps", true, 1, 1, 75, 45, true, 0.5f},
+                                           PlaybackCase{"OnceHoldsTheLastKey", false, 1, 1, 75, 90, false, 1},
+                                           PlaybackCase{"SpeedsMultiply", false, 2, 2, 5, 36, true, 0.4f},
+                                           PlaybackCase{"ZeroSpeedHolds", true, 0, 1, 20, 0, true, 0},
+                                           PlaybackCase{"NegativeSpeedHolds", false, 1, -3, 20, 0, true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnimatorTest, AnEmptyOrUnreachableStateIsHarmless) {
   AnimatorTrack lost;
   lost.path = "Barrel/Tip";
   lost.positionX = AnimationCurve::Linear(0, 0, 1, 1);
-  animator->states = {AnimatorState{.name = "Lost", .tracks = {lost}},
-                      AnimatorState{.name = "Empty", .loop = true}};
+  animator->states = {AnimatorState{.name = "Lost", .tracks = {lost}}, AnimatorState{.name = "Empty", .loop = true}};
   EXPECT_TRUE(animator->Play("Lost"));
   Frames(60);
   EXPECT_FALSE(animator->isPlaying());

@@ -74,22 +74,19 @@ TEST_P(Reach, TheHandReachesOrPointsAtTheTarget) {
     EXPECT_LT(Vec2::Distance(Hand(), c.target), 1e-3f);
   }
   float cross = Vec2::Cross(toTarget, Elbow() - Root());
-  if (c.bendSide == 0)
-    EXPECT_NEAR(cross, 0, 1e-3f);
-  else
-    EXPECT_GT(cross * c.bendSide, 0) << "bends to the chosen side";
+  if (c.bendSide == 0) EXPECT_NEAR(cross, 0, 1e-3f);
+  else EXPECT_GT(cross * c.bendSide, 0) << "bends to the chosen side";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, Reach,
-    ::testing::Values(ReachCase{"Reachable", 1, 1, {1, 1}, false, 1, 1},
-                      ReachCase{"Flipped", 1, 1, {1, 1}, true, 1, -1},
-                      ReachCase{"BehindAndBelow", 1, 1, {-0.5f, -1.2f}, false, 1, 1},
-                      ReachCase{"UnequalBones", 1.5f, 0.5f, {0.5f, 1.2f}, false, 1, 1},
-                      ReachCase{"MirroredBodyBendsMirrored", 1, 1, {-1, 1}, false, -1, -1},
-                      ReachCase{"TooFarStretches", 1, 1, {10, 5}, false, 1, 0},
-                      ReachCase{"TooCloseFolds", 1.5f, 0.5f, {0.2f, 0.1f}, false, 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Targets, Reach,
+                         ::testing::Values(ReachCase{"Reachable", 1, 1, {1, 1}, false, 1, 1},
+                                           ReachCase{"Flipped", 1, 1, {1, 1}, true, 1, -1},
+                                           ReachCase{"BehindAndBelow", 1, 1, {-0.5f, -1.2f}, false, 1, 1},
+                                           ReachCase{"UnequalBones", 1.5f, 0.5f, {0.5f, 1.2f}, false, 1, 1},
+                                           ReachCase{"MirroredBodyBendsMirrored", 1, 1, {-1, 1}, false, -1, -1},
+                                           ReachCase{"TooFarStretches", 1, 1, {10, 5}, false, 1, 0},
+                                           ReachCase{"TooCloseFolds", 1.5f, 0.5f, {0.2f, 0.1f}, false, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TwoBoneIKTest, DisabledOrIncompleteChainsDoNothing) {
   Build(1, 1);

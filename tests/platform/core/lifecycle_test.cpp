@@ -102,7 +102,8 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtFrameEndAndTakesChildren) {
   EXPECT_FALSE(pr);
   EXPECT_FALSE(cr);
   // It lives out the frame, then goes.
-  EXPECT_EQ(calls, (std::vector<std::string>{"r.Start", "r.Fixed", "r.Update", "r.Late", "r.OnDisable", "r.OnDestroy"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"r.Start", "r.Fixed", "r.Update", "r.Late", "r.OnDisable", "r.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DelayedAndImmediateDestroy) {
@@ -155,7 +156,8 @@ TEST_F(LifecycleTest, RemovingAComponentAtRunTime) {
   EXPECT_NE(g->GetComponent<Recorder>(), nullptr);
   Engine::Tick(0.02f);
   EXPECT_EQ(g->GetComponent<Recorder>(), nullptr);
-  EXPECT_EQ(calls, (std::vector<std::string>{"r.Start", "r.Fixed", "r.Update", "r.Late", "r.OnDisable", "r.OnDestroy"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"r.Start", "r.Fixed", "r.Update", "r.Late", "r.OnDisable", "r.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndCatchUpLimit) {
@@ -183,7 +185,8 @@ TEST_F(LifecycleTest, ASystemMayAddAndRemoveSystemsWhileItRuns) {
   self = Engine::AddSystem(EnginePhase::FrameEnd, [&] {
     ++selfRuns;
     Engine::RemoveSystem(self);
-    added = Engine::AddSystem(EnginePhase::FrameEnd, [&] { ++addedRuns; }, 1000);
+    added = Engine::AddSystem(
+        EnginePhase::FrameEnd, [&] { ++addedRuns; }, 1000);
   });
   Engine::Tick(0.02f);
   EXPECT_EQ(selfRuns, 1);

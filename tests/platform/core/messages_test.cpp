@@ -43,9 +43,9 @@ TEST_F(MessagesTest, ComponentOrderPayloadMatchAndParameterlessHandlers) {
   g->AddComponent<Deaf>();
   g->AddComponent<Target>()->id = "b";
   g->SendMessage("Shot", Hit{7});
-  g->SendMessage("Shot", 7);       // wrong payload type: skipped
-  g->SendMessage("Ping", 3.5f);    // parameterless handler takes any payload
-  g->SendMessage("Missing");       // no handler: not an error
+  g->SendMessage("Shot", 7);     // wrong payload type: skipped
+  g->SendMessage("Ping", 3.5f);  // parameterless handler takes any payload
+  g->SendMessage("Missing");     // no handler: not an error
   EXPECT_EQ(heard, (std::vector<std::string>{"a.Shot 7", "b.Shot 7", "a.Ping", "b.Ping"}));
 }
 

@@ -116,27 +116,53 @@ TEST_F(TransformTest, CachedWorldMatrixFollowsEveryChange) {
     std::function<void(CachedScene&)> change;
   };
   const Case cases[] = {
-      {"own position", [](CachedScene& s) { s.child->SetLocalPosition({2, -1}); }},
+      {"own position",
+       [](CachedScene& s) {
+         s.child->SetLocalPosition({2, -1});
+       }},
       {"own rotation", [](CachedScene& s) { s.child->SetLocalRotation(80); }},
-      {"own scale", [](CachedScene& s) { s.child->SetLocalScale({-1, 3, 1}); }},
-      {"world pose", [](CachedScene& s) { s.child->SetPositionAndRotation({7, 7}, 45); }},
-      {"translate and rotate", [](CachedScene& s) { s.child->Translate({1, 1}); s.child->Rotate(30); }},
-      {"parent moves", [](CachedScene& s) { s.parent->SetPosition({-2, 0}); }},
+      {"own scale",
+       [](CachedScene& s) {
+         s.child->SetLocalScale({-1, 3, 1});
+       }},
+      {"world pose",
+       [](CachedScene& s) {
+         s.child->SetPositionAndRotation({7, 7}, 45);
+       }},
+      {"translate and rotate",
+       [](CachedScene& s) {
+         s.child->Translate({1, 1});
+         s.child->Rotate(30);
+       }},
+      {"parent moves",
+       [](CachedScene& s) {
+         s.parent->SetPosition({-2, 0});
+       }},
       {"grandparent turns", [](CachedScene& s) { s.grand->SetRotation(-70); }},
-      {"grandparent mirrors", [](CachedScene& s) { s.grand->SetLocalScale({-1, 2, 1}); }},
-      {"new parent that then moves", [](CachedScene& s) {
+      {"grandparent mirrors",
+       [](CachedScene& s) {
+         s.grand->SetLocalScale({-1, 2, 1});
+       }},
+      {"new parent that then moves",
+       [](CachedScene& s) {
          s.child->SetParent(s.other, true);
          s.other->SetPosition({0, 0});
        }},
       {"new parent, local pose kept", [](CachedScene& s) { s.child->SetParent(s.other, false); }},
       {"parent gets a new parent", [](CachedScene& s) { s.parent->SetParent(s.other, false); }},
       {"detached to the root", [](CachedScene& s) { s.child->SetParent(nullptr, false); }},
-      {"former parent moves", [](CachedScene& s) {
+      {"former parent moves",
+       [](CachedScene& s) {
          s.parent->DetachChildren();
          s.parent->SetPosition({3, 3});
        }},
-      {"body teleported", [](CachedScene& s) { s.body->SetPosition({-1, -1}); s.body->SetRotation(60); }},
-      {"body write-back", [](CachedScene& s) {
+      {"body teleported",
+       [](CachedScene& s) {
+         s.body->SetPosition({-1, -1});
+         s.body->SetRotation(60);
+       }},
+      {"body write-back",
+       [](CachedScene& s) {
          s.body->SetAngularVelocity(90);
          for (int i = 0; i < 5; ++i) Engine::Tick(0.02f);
        }},
@@ -152,10 +178,15 @@ TEST_F(TransformTest, CachedWorldMatrixFollowsEveryChange) {
       Transform* t = scene.all[i];
       Affine2D got = t->localToWorldMatrix(), want = WalkedMatrix(t);
       SCOPED_TRACE(t->gameObject()->name);
-      for (auto [g, w] : {std::pair{got.a, want.a}, {got.b, want.b}, {got.c, want.c}, {got.d, want.d},
-                          {got.tx, want.tx}, {got.ty, want.ty}})
+      for (auto [g, w] : {std::pair{got.a, want.a},
+                          {got.b, want.b},
+                          {got.c, want.c},
+                          {got.d, want.d},
+                          {got.tx, want.tx},
+                          {got.ty, want.ty}})
         EXPECT_NEAR(g, w, 1e-4f);
-      moved |= std::abs(got.tx - before[i].tx) + std::abs(got.ty - before[i].ty) + std::abs(got.a - before[i].a) > 1e-3f;
+      moved |=
+          std::abs(got.tx - before[i].tx) + std::abs(got.ty - before[i].ty) + std::abs(got.a - before[i].a) > 1e-3f;
     }
     EXPECT_TRUE(moved);  // the change did move something
     Engine::Reset();

@@ -43,23 +43,24 @@ TEST_F(InputScriptTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
   InputScript s = InputScript::Parse(
       "# a comment\n"
       "tap 100 100\n"
-      "jump 1 2\n"           // 3: unknown command
-      "down 10\n"            // 4: missing y
-      "wait -2\n"            // 5: negative
-      "wait 1.5\n"           // 6: frames must be whole
-      "key nosuchkey\n"      // 7
-      "drag 0 0 10 10 0\n"   // 8: zero frames
-      "@x tap 1 1\n"         // 9
+      "jump 1 2\n"          // 3: unknown command
+      "down 10\n"           // 4: missing y
+      "wait -2\n"           // 5: negative
+      "wait 1.5\n"          // 6: frames must be whole
+      "key nosuchkey\n"     // 7
+      "drag 0 0 10 10 0\n"  // 8: zero frames
+      "@x tap 1 1\n"        // 9
       "wait 0.25s  # fine\n"
-      "wait 1e30\n"          // 11: far beyond the frame limit (and any int)
-      "at 1000001\n"         // 12
-      "@1e12s tap 1 1\n"     // 13
-      "drag 0 0 1 1 10001\n" // 14: too many drag steps
-      "drag 0 0 1 1 3e9\n"   // 15
-      "wait 1000000\n",      // the limit itself is fine
+      "wait 1e30\n"           // 11: far beyond the frame limit (and any int)
+      "at 1000001\n"          // 12
+      "@1e12s tap 1 1\n"      // 13
+      "drag 0 0 1 1 10001\n"  // 14: too many drag steps
+      "drag 0 0 1 1 3e9\n"    // 15
+      "wait 1000000\n",       // the limit itself is fine
       "test.script");
   EXPECT_EQ(s.errorCount(), 12);
-  for (int line : {3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15}) EXPECT_TRUE(log.Contains("test.script:" + std::to_string(line) + ":")) << line;
+  for (int line : {3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15})
+    EXPECT_TRUE(log.Contains("test.script:" + std::to_string(line) + ":")) << line;
   ASSERT_EQ(s.steps().size(), 5u);  // tap = down, wait, up; then the waits
   EXPECT_EQ(s.steps()[0].op, ScriptOp::Button);
   EXPECT_EQ(s.steps()[3].op, ScriptOp::WaitSeconds);
@@ -108,7 +109,8 @@ TEST_F(InputScriptTest, DoubleTapCountsTwoTaps) {
   std::vector<int> taps;
   for (int f = 0; f < 5; ++f) {
     Frames(1);
-    if (Input::touchCount() && Input::GetTouch(0).phase == TouchPhase::Began) taps.push_back(Input::GetTouch(0).tapCount);
+    if (Input::touchCount() && Input::GetTouch(0).phase == TouchPhase::Began)
+      taps.push_back(Input::GetTouch(0).tapCount);
   }
   EXPECT_EQ(taps, (std::vector<int>{1, 2}));
 }

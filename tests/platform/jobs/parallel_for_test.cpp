@@ -29,8 +29,8 @@ TEST_P(ParallelForTest, VisitsEveryIndexExactlyOnceBeforeReturning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ParallelForTest,
-                         ::testing::Values(Case{0, 0}, Case{1, 0}, Case{31, 0}, Case{33, 0},
-                                           Case{100000, 0}, Case{100000, 1000000}, Case{255, 256}));
+                         ::testing::Values(Case{0, 0}, Case{1, 0}, Case{31, 0}, Case{33, 0}, Case{100000, 0},
+                                           Case{100000, 1000000}, Case{255, 256}));
 
 TEST(ParallelForThreads, BelowTheSerialLimitOnlyTheCallerRuns) {
   const auto caller = std::this_thread::get_id();

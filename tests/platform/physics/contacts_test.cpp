@@ -66,7 +66,7 @@ TEST_F(PhysicsContactTest, IgnoringARestingPairLetsItFallThroughAtOnce) {
   float y1 = box->position().y;
   Steps(1);
   EXPECT_LT(box->position().y, y1);  // falling, no support
-  Steps(40);                          // clear of the ground
+  Steps(40);                         // clear of the ground
   // Un-ignoring stops the next one.
   Physics2D::IgnoreCollision(box->GetComponent<BoxCollider2D>(), ground, false);
   Rigidbody2D* next = Box({5, 2});
@@ -169,7 +169,8 @@ TEST_F(PhysicsContactTest, StaysFollowChangesToTheListeningBodysColliders) {
          loose->transform()->SetLocalPosition({2, 0});
        },
        20},  // 1 in the step before the move, 10 from the first collider, 9 from the new one
-      {"its collider is destroyed", [](Rigidbody2D* body) { DestroyImmediate(body->GetComponent<BoxCollider2D>()); }, 0},
+      {"its collider is destroyed", [](Rigidbody2D* body) { DestroyImmediate(body->GetComponent<BoxCollider2D>()); },
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

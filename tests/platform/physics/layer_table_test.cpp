@@ -29,8 +29,15 @@ TEST_F(LayerTableTest, EveryEntryOfTheProjectFileRoundTrips) {
     EXPECT_EQ(LayerMask::LayerToName(index), name);
   }
   // The indices templates and game code rely on.
-  for (auto [name, index] : {std::pair{"Default", 0}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}, {"Bone", 8},
-                             {"Weapon", 9}, {"Bullet", 10}, {"Vehicle", 12}, {"DiggableGround", 16}})
+  for (auto [name, index] : {std::pair{"Default", 0},
+                             {"Ignore Raycast", 2},
+                             {"Water", 4},
+                             {"UI", 5},
+                             {"Bone", 8},
+                             {"Weapon", 9},
+                             {"Bullet", 10},
+                             {"Vehicle", 12},
+                             {"DiggableGround", 16}})
     EXPECT_EQ(LayerMask::NameToLayer(name), index) << name;
   EXPECT_EQ(LayerMask::GetMask({"Bone", "Weapon"}), (1u << 8) | (1u << 9));
   EXPECT_GT(SortingLayer::GetLayerValueFromName("Metal"), SortingLayer::GetLayerValueFromName("Default"));
@@ -52,10 +59,8 @@ TEST_P(LayerPairs, TheProjectMatrixDecidesWhetherBodiesMeet) {
   box->gameObject()->layer = LayerMask::NameToLayer(GetParam().falling);
   Steps(60);
   float y = box->transform()->position().y;
-  if (GetParam().passes)
-    EXPECT_LT(y, -1) << "falls through the block";
-  else
-    EXPECT_NEAR(y, 1, 0.05f) << "rests on the block";
+  if (GetParam().passes) EXPECT_LT(y, -1) << "falls through the block";
+  else EXPECT_NEAR(y, 1, 0.05f) << "rests on the block";
 }
 
 INSTANTIATE_TEST_SUITE_P(Project, LayerPairs,

@@ -26,7 +26,8 @@ TEST_F(LoadedFieldsTest, OutOfRangeValuesKeepTheirDefaultsAndTheWorldSteps) {
                                                    "gravityScale": 1e30}},
       {"type": "BoxCollider2D", "fields": {"size": [-1, 2], "density": -3, "sharedMaterial": {"friction": -1}}}
     ]
-  })"), nullptr);
+  })"),
+                                       nullptr);
   // Joints pinned to the world, on a body of their own.
   GameObject* pin = ObjectTree::Read(Json::parse(R"({
     "name": "Pin", "transform": {"position": [5, 3, 0]},
@@ -37,7 +38,8 @@ TEST_F(LoadedFieldsTest, OutOfRangeValuesKeepTheirDefaultsAndTheWorldSteps) {
       {"type": "RelativeJoint2D", "fields": {"correctionScale": 2, "maxForce": -1}},
       {"type": "SpringJoint2D", "fields": {"frequency": -1, "dampingRatio": -0.5, "distance": -2}}
     ]
-  })"), nullptr);
+  })"),
+                                     nullptr);
   ASSERT_TRUE(crate && pin);
   auto* rb = crate->GetComponent<Rigidbody2D>();
   auto* box = crate->GetComponent<BoxCollider2D>();
@@ -61,8 +63,9 @@ TEST_F(LoadedFieldsTest, OutOfRangeValuesKeepTheirDefaultsAndTheWorldSteps) {
   EXPECT_GE(spring->dampingRatio(), 0);
   EXPECT_GE(spring->distance(), 0);
   EXPECT_GE(pin->GetComponent<CircleCollider2D>()->radius(), 0);
-  for (const char* field : {"mass", "drag", "angularDrag", "gravityScale", "size", "density", "friction", "maxForce",
-                            "maxTorque", "breakForce", "correctionScale", "frequency", "dampingRatio", "distance", "radius"})
+  for (const char* field :
+       {"mass", "drag", "angularDrag", "gravityScale", "size", "density", "friction", "maxForce", "maxTorque",
+        "breakForce", "correctionScale", "frequency", "dampingRatio", "distance", "radius"})
     EXPECT_TRUE(log.Contains("'" + std::string(field) + "'")) << field;
 
   Steps(100);

@@ -75,15 +75,22 @@ TEST_P(PolygonEvenOddTest, NestedPathsCutHoles) {
 const std::vector<Vec2> kSquare9{{0, 0}, {9, 0}, {9, 9}, {0, 9}};
 INSTANTIATE_TEST_SUITE_P(
     Paths, PolygonEvenOddTest,
-    ::testing::Values(
-        NestCase{"ring", {{{0, 0}, {3, 0}, {3, 3}, {0, 3}}, {{1, 1}, {2, 1}, {2, 2}, {1, 2}}},
-                 {{0.5f, 0.5f}, {2.5f, 1.5f}, {1.5f, 2.5f}}, {{1.5f, 1.5f}, {4, 1}}},
-        NestCase{"island_in_a_hole", {kSquare9, {{2, 2}, {7, 2}, {7, 7}, {2, 7}}, {{4, 4}, {5, 4}, {5, 5}, {4, 5}}},
-                 {{1, 1}, {4.5f, 4.5f}, {8, 4.5f}}, {{3, 3}, {6, 4.5f}}},
-        NestCase{"slanted_hole", {kSquare9, {{4.5f, 1}, {8, 4.5f}, {4.5f, 8}, {1, 4.5f}}}, {{0.5f, 0.5f}, {8.5f, 8.5f}},
-                 {{4.5f, 4.5f}, {2, 4.5f}}},
-        NestCase{"two_holes", {kSquare9, {{1, 1}, {3, 1}, {3, 3}, {1, 3}}, {{5, 5}, {8, 5}, {8, 8}, {5, 8}}},
-                 {{4, 4}, {2, 6}, {6, 2}}, {{2, 2}, {6.5f, 6.5f}}}),
+    ::testing::Values(NestCase{"ring",
+                               {{{0, 0}, {3, 0}, {3, 3}, {0, 3}}, {{1, 1}, {2, 1}, {2, 2}, {1, 2}}},
+                               {{0.5f, 0.5f}, {2.5f, 1.5f}, {1.5f, 2.5f}},
+                               {{1.5f, 1.5f}, {4, 1}}},
+                      NestCase{"island_in_a_hole",
+                               {kSquare9, {{2, 2}, {7, 2}, {7, 7}, {2, 7}}, {{4, 4}, {5, 4}, {5, 5}, {4, 5}}},
+                               {{1, 1}, {4.5f, 4.5f}, {8, 4.5f}},
+                               {{3, 3}, {6, 4.5f}}},
+                      NestCase{"slanted_hole",
+                               {kSquare9, {{4.5f, 1}, {8, 4.5f}, {4.5f, 8}, {1, 4.5f}}},
+                               {{0.5f, 0.5f}, {8.5f, 8.5f}},
+                               {{4.5f, 4.5f}, {2, 4.5f}}},
+                      NestCase{"two_holes",
+                               {kSquare9, {{1, 1}, {3, 1}, {3, 3}, {1, 3}}, {{5, 5}, {8, 5}, {8, 8}, {5, 8}}},
+                               {{4, 4}, {2, 6}, {6, 2}},
+                               {{2, 2}, {6.5f, 6.5f}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsShapeTest, ABallRestsInAHoleOfAPolygon) {

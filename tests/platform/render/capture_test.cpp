@@ -127,8 +127,8 @@ TEST_F(RenderTest, RenderTextureCaptureIsBottomRowFirst) {
   Frames(1);
   auto pixels = cam->targetTexture->ReadPixels();
   ASSERT_EQ(pixels.size(), 256u * 256u);
-  EXPECT_EQ(pixels[128], kBlue);                 // bottom row, middle
-  EXPECT_EQ(pixels[255 * 256 + 128], kRed);      // top row, middle
+  EXPECT_EQ(pixels[128], kBlue);             // bottom row, middle
+  EXPECT_EQ(pixels[255 * 256 + 128], kRed);  // top row, middle
   auto copy = cam->targetTexture->ToTexture2D();
   EXPECT_EQ(copy->GetPixel32(128, 250), kRed);
 }
@@ -150,7 +150,11 @@ TEST_F(RenderTest, MaterialLookTintsAndFades) {
     Color32 expected;
   };
   const Case cases[] = {
-      {"tint", [](Material& m) { m.SetColor("_Color", {1, 0, 0, 1}); }, kRed},
+      {"tint",
+       [](Material& m) {
+         m.SetColor("_Color", {1, 0, 0, 1});
+       },
+       kRed},
       {"dissolved away", [](Material& m) { m.SetFloat("_FullAlphaDissolveFade", 0); }, kBlack},
       {"custom fade out", [](Material& m) { m.SetFloat("_CustomFadeAlpha", 0); }, kBlack},
       {"no parameters", [](Material&) {}, Color32{255, 255, 255, 255}},

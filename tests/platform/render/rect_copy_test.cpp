@@ -56,7 +56,10 @@ TEST_F(RenderTest, UprightSpritesKeepTheirQuartersWhereverTheyAreMirroredOrCut) 
       {"mirrored both ways", {0, 0}, true, true, {{bl, kWhite}, {br, kBlue}, {tl, kGreen}, {tr, kRed}}},
       // The view ends at x = -1.33 and y = 1: only part of the sprite is on the target.
       {"cut by the left edge", {-1.2f, 0}, false, false, {{br, kGreen}, {tr, kWhite}, {{-0.1f, 0.3f}, kBlue}}},
-      {"cut by the top edge and mirrored", {0, 0.8f}, true, false,
+      {"cut by the top edge and mirrored",
+       {0, 0.8f},
+       true,
+       false,
        {{bl, kGreen}, {br, kRed}, {{-0.3f, 0.15f}, kWhite}, {{0.3f, 0.15f}, kBlue}}},
   };
   for (const Case& c : cases) {
@@ -84,17 +87,28 @@ TEST_F(RenderTest, ScaledSpritesFollowEveryChange) {
     Color32 expected;
   };
   const Change changes[] = {
-      {"new pixels", [](SpriteRenderer* r) {
+      {"new pixels",
+       [](SpriteRenderer* r) {
          r->sprite->texture->SetPixel32(99, 99, kBlack);
          for (int y = 50; y < 100; ++y)
            for (int x = 50; x < 100; ++x) r->sprite->texture->SetPixel32(x, y, kBlue);
          r->sprite->texture->Apply();
-       }, {0.3f, 0.3f}, kBlue},
-      {"grown", [](SpriteRenderer* r) { r->transform()->SetLocalScale({2, 2, 1}); }, {0.8f, -0.8f}, kGreen},
+       },
+       {0.3f, 0.3f},
+       kBlue},
+      {"grown",
+       [](SpriteRenderer* r) {
+         r->transform()->SetLocalScale({2, 2, 1});
+       },
+       {0.8f, -0.8f},
+       kGreen},
       {"tinted red: green turns black", [](SpriteRenderer* r) { r->color = Color::red(); }, {0.8f, -0.8f}, kBlack},
-      {"another sprite", [](SpriteRenderer* r) {
+      {"another sprite",
+       [](SpriteRenderer* r) {
          r->sprite = Sprite::Create(Texture2D::Solid(10, 10, kRed), {0, 0, 10, 10}, {0.5f, 0.5f}, 10);
-       }, {0.4f, 0.4f}, kRed},
+       },
+       {0.4f, 0.4f},
+       kRed},
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.name);

@@ -47,7 +47,8 @@ TEST(RectQuad, RecognisesOnlyTheTwoHalvesOfAnUprightRectangle) {
       {"the same triangle twice", Rect(), {0, 1, 2, 0, 1, 2}, false},
       {"a degenerate triangle", Rect(), {0, 0, 2, 0, 2, 3}, false},
   };
-  for (const PairCase& c : cases) EXPECT_EQ(AsRectQuad(c.vertices.data(), c.indices.data()).has_value(), c.isRect) << c.what;
+  for (const PairCase& c : cases)
+    EXPECT_EQ(AsRectQuad(c.vertices.data(), c.indices.data()).has_value(), c.isRect) << c.what;
 }
 
 TEST(RectQuad, KeepsTheTextureCoordinatesAtTheCornersSoMirroringSurvives) {
@@ -119,11 +120,11 @@ TEST(RectQuad, RecognisesRunsOfTrianglesThatTileAnUprightRectangle) {
       {"a single triangle", Rect(), {0, 1, 2}, false},
   };
   for (const RunCase& c : cases) {
-    auto q = engine::internal::AsTiledRect(c.vertices.data(), c.indices.data(), int(c.indices.size()), c.texels, c.texels);
+    auto q =
+        engine::internal::AsTiledRect(c.vertices.data(), c.indices.data(), int(c.indices.size()), c.texels, c.texels);
     EXPECT_EQ(q.has_value(), c.isRect) << c.what;
     if (q && c.isRect) {
-      EXPECT_TRUE(q->x0 == 2 && q->x1 == 12 && q->y0 == 3 && q->y1 == 23 && q->u0 == 0 && q->v1 == 1)
-          << c.what;
+      EXPECT_TRUE(q->x0 == 2 && q->x1 == 12 && q->y0 == 3 && q->y1 == 23 && q->u0 == 0 && q->v1 == 1) << c.what;
     }
   }
 }

@@ -37,8 +37,8 @@ TEST(Texture2D, OversizedTexturesAndPngsAreRefused) {
 
   const auto file = std::filesystem::temp_directory_path() / ("huge_" + std::to_string(::getpid()) + ".png");
   // A PNG signature and an IHDR chunk claiming 65536 × 65536 pixels, then nothing.
-  const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                  0,    1,   0,   0,   0,    1,    0,    0,    8, 6, 0, 0,  0,   0,   0,   0, 0};
+  const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
+                                  1,    0,   0,   0,   1,    0,    0,    8,    6, 0, 0, 0,  0,   0,   0,   0};
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
   EXPECT_EQ(Texture2D::LoadFile(file.string()), nullptr);
   EXPECT_TRUE(log.Contains("larger than 8192"));
@@ -95,7 +95,8 @@ TEST_F(RenderTest, SpriteLoadsFromPngWithSettings) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGBA32);
   auto* px = static_cast<Color32*>(s->pixels);
   for (int i = 0; i < 4; ++i) px[i] = {255, 0, 0, 255};  // first (top) row red
-  for (int i = 0; i < 4; ++i) reinterpret_cast<Color32*>(static_cast<uint8_t*>(s->pixels) + s->pitch)[i] = {0, 0, 255, 255};
+  for (int i = 0; i < 4; ++i)
+    reinterpret_cast<Color32*>(static_cast<uint8_t*>(s->pixels) + s->pitch)[i] = {0, 0, 255, 255};
   ASSERT_EQ(IMG_SavePNG(s, (root + "/Sprites/Strip.png").c_str()), 0);
   SDL_FreeSurface(s);
   std::ofstream(root + "/Sprites/Strip.sprite.json") << R"({"pivot": [0, 0], "pixelsPerUnit": 2})";

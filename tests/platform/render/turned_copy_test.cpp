@@ -48,52 +48,50 @@ internal::DrawCommand Quad(const Texture2D& texture, const Turn& t) {
 
 class TurnedCopyTest : public RenderTest {
  protected:
-static std::vector<Color32> Drawn(const std::function<void()>& draw) {
-  SDL_Renderer* r = RenderDevice::Sdl();
-  SDL_SetRenderDrawColor(r, 20, 30, 40, 255);
-  SDL_RenderClear(r);
-  draw();
-  return RenderDevice::ReadPixels(kWidth, kHeight);
-}
+  static std::vector<Color32> Drawn(const std::function<void()>& draw) {
+    SDL_Renderer* r = RenderDevice::Sdl();
+    SDL_SetRenderDrawColor(r, 20, 30, 40, 255);
+    SDL_RenderClear(r);
+    draw();
+    return RenderDevice::ReadPixels(kWidth, kHeight);
+  }
 
-// SDL's own triangles for the command.
-static void Triangles(const internal::DrawCommand& cmd) {
-  SDL_Texture* tex = cmd.texture->Handle();
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(tex, 255, 255, 255);
-  SDL_SetTextureAlphaMod(tex, 255);
-  SDL_RenderGeometry(RenderDevice::Sdl(), tex, cmd.vertices.data(), int(cmd.vertices.size()), cmd.indices.data(),
-                     int(cmd.indices.size()));
-}
+  // SDL's own triangles for the command.
+  static void Triangles(const internal::DrawCommand& cmd) {
+    SDL_Texture* tex = cmd.texture->Handle();
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_RenderGeometry(RenderDevice::Sdl(), tex, cmd.vertices.data(), int(cmd.vertices.size()), cmd.indices.data(),
+                       int(cmd.indices.size()));
+  }
 
-// Pixels of actual matching no pixel of expected at the same place or one away, within 32 a channel: the
-// screenshot tests' rule.
-static int Different(const std::vector<Color32>& expected, const std::vector<Color32>& actual) {
-  const int w = kWidth, h = kHeight;
-  int count = 0;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      bool matched = false;
-      for (int dy = -1; dy <= 1 && !matched; ++dy)
-        for (int dx = -1; dx <= 1 && !matched; ++dx) {
-          int ex = x + dx, ey = y + dy;
-          if (ex < 0 || ey < 0 || ex >= w || ey >= h) continue;
-          const Color32 &a = actual[size_t(y * w + x)], &b = expected[size_t(ey * w + ex)];
-          matched = std::abs(a.r - b.r) <= 32 && std::abs(a.g - b.g) <= 32 && std::abs(a.b - b.b) <= 32;
-        }
-      if (!matched) ++count;
-    }
-  return count;
-}
+  // Pixels of actual matching no pixel of expected at the same place or one away, within 32 a channel: the
+  // screenshot tests' rule.
+  static int Different(const std::vector<Color32>& expected, const std::vector<Color32>& actual) {
+    const int w = kWidth, h = kHeight;
+    int count = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        bool matched = false;
+        for (int dy = -1; dy <= 1 && !matched; ++dy)
+          for (int dx = -1; dx <= 1 && !matched; ++dx) {
+            int ex = x + dx, ey = y + dy;
+            if (ex < 0 || ey < 0 || ex >= w || ey >= h) continue;
+            const Color32 &a = actual[size_t(y * w + x)], &b = expected[size_t(ey * w + ex)];
+            matched = std::abs(a.r - b.r) <= 32 && std::abs(a.g - b.g) <= 32 && std::abs(a.b - b.b) <= 32;
+          }
+        if (!matched) ++count;
+      }
+    return count;
+  }
 };
 
 TEST_F(TurnedCopyTest, TurnedQuadsLandOnThePixelsOfTheirTriangles) {
   auto texture = Stripes();
   const Turn turns[] = {
-      {32, 24, 40, 20, 10},
-      {30.3f, 22.7f, 37.5f, 18.2f, 37},
-      {32, 24, 40, 20, 95, true},
-      {31.6f, 24.2f, 36, 16, -62, false, Color{1, 0.5f, 0.5f, 0.8f}},
+      {32, 24, 40, 20, 10},       {30.3f, 22.7f, 37.5f, 18.2f, 37},
+      {32, 24, 40, 20, 95, true}, {31.6f, 24.2f, 36, 16, -62, false, Color{1, 0.5f, 0.5f, 0.8f}},
       {4, 40, 40, 20, 25},  // cut by the target's edges
   };
   for (const Turn& t : turns) {

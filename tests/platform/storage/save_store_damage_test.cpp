@@ -60,10 +60,12 @@ TEST_F(SaveStoreDamageTest, TooDeepOrTooLargeFilesAreMovedAside) {
   const std::vector<Case> cases = {
       {"deep", [](const std::filesystem::path& p) { std::ofstream(p) << DeepJson(100'000); }, "nested deeper"},
       {"just too deep", [](const std::filesystem::path& p) { std::ofstream(p) << DeepJson(256); }, "nested deeper"},
-      {"huge", [](const std::filesystem::path& p) {
+      {"huge",
+       [](const std::filesystem::path& p) {
          std::ofstream(p) << "{}";
          std::filesystem::resize_file(p, detail::kMaxJsonFileBytes + 1);  // sparse: no bytes written
-       }, "larger than"},
+       },
+       "larger than"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -101,7 +103,8 @@ TEST_F(SaveStoreDamageTest, EachDamagedFileGetsItsOwnCopy) {
 // When the damaged file cannot be moved aside (every copy name taken), it stays as it is.
 TEST_F(SaveStoreDamageTest, DamagedFileThatCannotBeMovedAsideIsKept) {
   WriteBytes("SaveFile.sav.corrupt", "old");
-  for (int n = 2; n <= detail::SaveFile::kMaxCorruptCopies; ++n) WriteBytes("SaveFile.sav.corrupt." + std::to_string(n), "old");
+  for (int n = 2; n <= detail::SaveFile::kMaxCorruptCopies; ++n)
+    WriteBytes("SaveFile.sav.corrupt." + std::to_string(n), "old");
   WriteBytes("SaveFile.sav", "{\"coins\":");
   LogCapture log;
   EXPECT_EQ(SaveStore::Load("coins", 5), 5);

@@ -15,8 +15,7 @@ struct Loadout {
   Vec2 aim;
   std::vector<int> ammo;
   bool operator==(const Loadout&) const = default;
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("slot", slot);
     v("weapon", weapon);
     v("aim", aim);

@@ -13,8 +13,7 @@ class StoredCargo : public Behaviour {
   int count = 0;
   std::string label;
   Ref<GameObject> owner;
-  template <class V>
-  void Visit(V& v) {
+  template <class V> void Visit(V& v) {
     v("count", count);
     v("label", label);
     v("owner", owner);

@@ -13,7 +13,9 @@ using namespace engine;
 namespace {
 
 // Counts the world mouse callbacks and pointer events an object receives.
-class PointerCounter : public Behaviour, public IPointerDownHandler, public IPointerEnterHandler,
+class PointerCounter : public Behaviour,
+                       public IPointerDownHandler,
+                       public IPointerEnterHandler,
                        public IPointerExitHandler {
  public:
   int mouseDown = 0, mouseUp = 0, mouseDrag = 0, pointerDown = 0, enter = 0, exit = 0;

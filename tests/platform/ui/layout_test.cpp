@@ -69,14 +69,11 @@ TEST_P(GridLayoutCases, PlacesChildrenInCells) {
 // Width 330 minus padding fits three 100-wide cells with 10 spacing (with two fixed columns: two).
 INSTANTIATE_TEST_SUITE_P(
     Cases, GridLayoutCases,
-    ::testing::Values(GridCase{"UpperLeftFlexible", GridCorner::UpperLeft, GridConstraint::Flexible, 0, {115, 65},
-                               120},
-                      GridCase{"UpperRightFlexible", GridCorner::UpperRight, GridConstraint::Flexible, 0, {115, 65},
-                               120},
-                      GridCase{"UpperLeftTwoColumns", GridCorner::UpperLeft, GridConstraint::FixedColumnCount, 2,
-                               {5, 125}, 180},
-                      GridCase{"LowerLeftTwoColumns", GridCorner::LowerLeft, GridConstraint::FixedColumnCount, 2,
-                               {5, 5}, 180}),
+    ::testing::Values(
+        GridCase{"UpperLeftFlexible", GridCorner::UpperLeft, GridConstraint::Flexible, 0, {115, 65}, 120},
+        GridCase{"UpperRightFlexible", GridCorner::UpperRight, GridConstraint::Flexible, 0, {115, 65}, 120},
+        GridCase{"UpperLeftTwoColumns", GridCorner::UpperLeft, GridConstraint::FixedColumnCount, 2, {5, 125}, 180},
+        GridCase{"LowerLeftTwoColumns", GridCorner::LowerLeft, GridConstraint::FixedColumnCount, 2, {5, 5}, 180}),
     CaseName());
 
 TEST_F(LayoutTest, VerticalGroupStacksWithSpacingAndAlignment) {
@@ -122,32 +119,53 @@ TEST_F(LayoutTest, EveryChangeThatShouldMoveSomethingDoes) {
   const Change changes[] = {
       {"nothing: the second item under the first", [](Scene&) {}, [](Scene& s) { return s.items[1]; }, {0, 40}},
       {"the panel grows: its corner child follows",
-       [](Scene& s) { s.panel->SetSizeDelta({500, 300}); }, [](Scene& s) { return s.corner; }, {480, 0}},
-      {"the group's padding (a plain field)", [](Scene& s) { s.group->padding.top = 10; },
-       [](Scene& s) { return s.items[0]; }, {0, 10}},
-      {"the group's spacing (a plain field)", [](Scene& s) { s.group->spacing = 5; },
-       [](Scene& s) { return s.items[1]; }, {0, 45}},
-      {"the first item hidden", [](Scene& s) { s.items[0]->gameObject()->SetActive(false); },
-       [](Scene& s) { return s.items[1]; }, {0, 0}},
-      {"the first item taller", [](Scene& s) { s.items[0]->SetSizeDelta({50, 70}); },
-       [](Scene& s) { return s.items[1]; }, {0, 70}},
-      {"the items' order", [](Scene& s) { s.items[1]->transform()->SetSiblingIndex(0); },
-       [](Scene& s) { return s.items[0]; }, {0, 40}},
+       [](Scene& s) {
+         s.panel->SetSizeDelta({500, 300});
+       },
+       [](Scene& s) { return s.corner; },
+       {480, 0}},
+      {"the group's padding (a plain field)",
+       [](Scene& s) { s.group->padding.top = 10; },
+       [](Scene& s) { return s.items[0]; },
+       {0, 10}},
+      {"the group's spacing (a plain field)",
+       [](Scene& s) { s.group->spacing = 5; },
+       [](Scene& s) { return s.items[1]; },
+       {0, 45}},
+      {"the first item hidden",
+       [](Scene& s) { s.items[0]->gameObject()->SetActive(false); },
+       [](Scene& s) { return s.items[1]; },
+       {0, 0}},
+      {"the first item taller",
+       [](Scene& s) {
+         s.items[0]->SetSizeDelta({50, 70});
+       },
+       [](Scene& s) { return s.items[1]; },
+       {0, 70}},
+      {"the items' order",
+       [](Scene& s) { s.items[1]->transform()->SetSiblingIndex(0); },
+       [](Scene& s) { return s.items[0]; },
+       {0, 40}},
       {"a new item first",
        [](Scene& s) {
          RectTransform* extra = MakeRect(s.panel, "extra", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {50, 25});
          extra->transform()->SetSiblingIndex(0);
        },
-       [](Scene& s) { return s.items[0]; }, {0, 25}},
+       [](Scene& s) { return s.items[0]; },
+       {0, 25}},
       {"the panel moved by its Transform (a tween)",
-       [](Scene& s) { s.corner->transform()->SetLocalPosition({0, 0, 0}); },
-       [](Scene& s) { return s.corner; }, {190, 140}},
+       [](Scene& s) {
+         s.corner->transform()->SetLocalPosition({0, 0, 0});
+       },
+       [](Scene& s) { return s.corner; },
+       {190, 140}},
       {"the same anchored position set again after the tween",
        [](Scene& s) {
          s.corner->transform()->SetLocalPosition({0, 0, 0});
          s.corner->SetAnchoredPosition({-10, -10});
        },
-       [](Scene& s) { return s.corner; }, {380, 0}},
+       [](Scene& s) { return s.corner; },
+       {380, 0}},
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.name);

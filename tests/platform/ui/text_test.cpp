@@ -15,8 +15,7 @@ class TextTest : public UiTest {
     UiTest::SetUp();
     canvas = MakeCanvas();
   }
-  template <class T = Text>
-  T* MakeText(const std::string& s, Vec2 size = {800, 200}) {
+  template <class T = Text> T* MakeText(const std::string& s, Vec2 size = {800, 200}) {
     RectTransform* rt = MakeRect(canvas, "text", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size);
     auto* t = rt->gameObject()->AddComponent<T>();
     t->text = s;
@@ -51,12 +50,9 @@ TEST_P(TextScripts, RendersInk) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextScripts,
                          ::testing::Values(Script{"Latin", "Hello, Vietnamese Tiếng Việt"},
-                                           Script{"Cyrillic", "Привет, мир"},
-                                           Script{"ChineseSimplified", "你好世界"},
-                                           Script{"Japanese", "こんにちは"},
-                                           Script{"Korean", "안녕하세요"},
-                                           Script{"Arabic", "مرحبا بالعالم"},
-                                           Script{"Hindi", "नमस्ते दुनिया"},
+                                           Script{"Cyrillic", "Привет, мир"}, Script{"ChineseSimplified", "你好世界"},
+                                           Script{"Japanese", "こんにちは"}, Script{"Korean", "안녕하세요"},
+                                           Script{"Arabic", "مرحبا بالعالم"}, Script{"Hindi", "नमस्ते दुनिया"},
                                            Script{"Thai", "สวัสดีชาวโลก"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
