@@ -6,8 +6,8 @@ preview). Fuse and blast clips are the ones tools/gen_sounds.py writes. Determin
 import os
 
 from gen_catalogue_sprites import highlight_of, icon_of
-from gen_firearms import (PALETTE, art_size, burst, comp, node, particles, pixels_of, r, snake, stream,
-                          write_json, WEAPON_LAYER)
+from gen_firearms import (PALETTE, WEAPON_LAYER, art_size, burst, comp, node, particles, pixels_of,
+                          preview_template, r, snake, stream, write_json)
 from png_file import write_png
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -246,28 +246,13 @@ def explosive_template(name):
                 layer=WEAPON_LAYER if holdable else None, node_id=1)
 
 
-def preview_template(name):
-    ids = Ids()
-    return node(ids, name + "Preview", components=[
-        comp(ids, "DragNDropObject", {"prefabPath": f"Assets/Resources/Items/Explosives/{name}.prefab",
-                                      "LocalizedString": {"key": "item_" + snake(name)}, "additionalString": "",
-                                      "previewTransparency": 0.7,
-                                      "placementSound": ["Sounds/Place1", "Sounds/Place2", "Sounds/Place3",
-                                                         "Sounds/Place4"],
-                                      "audioSource": r(20)})],
-        children=[node(ids, "Sprite", components=[comp(ids, "SpriteRenderer",
-                                                       {"sprite": f"Sprites/Explosives/{name}", "sortingOrder": 40})]),
-                  node(ids, "Audio", components=[comp(ids, "AudioSource", {"playOnAwake": False}, 21)], node_id=20)],
-        node_id=1)
-
-
 def main():
     os.makedirs(SPRITES, exist_ok=True)
     os.makedirs(os.path.join(ITEMS, "Previews"), exist_ok=True)
     write_sprites()
     for name in EXPLOSIVES:
         write_json(os.path.join(ITEMS, name + ".json"), explosive_template(name))
-        write_json(os.path.join(ITEMS, "Previews", name + ".json"), preview_template(name))
+        write_json(os.path.join(ITEMS, "Previews", name + ".json"), preview_template(name, "Explosives"))
 
 
 if __name__ == "__main__":

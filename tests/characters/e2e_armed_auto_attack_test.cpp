@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 TEST(EndToEnd, ACharacterPicksUpARifleAndWoundsAnotherOnAutoAttack) {
   fs::path exe = SandboxBinary();
   if (exe.empty() || !fs::exists(exe)) GTEST_SKIP() << "no sandbox binary at " << exe;
-  fs::path script = fs::path(__FILE__).parent_path().parent_path() / "app" / "scripts" / "armed_auto_attack.txt";
+  fs::path script = JourneyScript("armed_auto_attack.txt");
   ASSERT_TRUE(fs::exists(script)) << script;
   SandboxRun run("e2e_armed_auto_attack");
   ASSERT_EQ(run.Play(exe, script, 960), 0) << "see " << run.Log();

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 TEST(EndToEnd, BoxSelectedCharactersJoinTheRedTeamFlipAndLock) {
   fs::path exe = SandboxBinary();
   if (exe.empty() || !fs::exists(exe)) GTEST_SKIP() << "no sandbox binary at " << exe;
-  fs::path script = fs::path(__FILE__).parent_path().parent_path() / "app" / "scripts" / "team_flip_box_select.txt";
+  fs::path script = JourneyScript("team_flip_box_select.txt");
   ASSERT_TRUE(fs::exists(script)) << script;
   SandboxRun run("e2e_team_flip");
   ASSERT_EQ(run.Play(exe, script, 760), 0) << "see " << run.Log();

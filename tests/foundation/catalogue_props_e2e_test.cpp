@@ -14,16 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const nlohmann::json* FindComponent(const nlohmann::json& object, const std::string& type) {
-  for (const nlohmann::json& c : object["components"])
-    if (c.value("type", "") == type) return &c;
-  return nullptr;
-}
-
 TEST(EndToEnd, ACrateOnTheTorchBurnsAndAThrownDrumRingsLikeMetal) {
   fs::path exe = SandboxBinary();
   if (exe.empty() || !fs::exists(exe)) GTEST_SKIP() << "no sandbox binary at " << exe;
-  fs::path script = fs::path(__FILE__).parent_path().parent_path() / "app" / "scripts" / "props_burn_and_ring.txt";
+  fs::path script = JourneyScript("props_burn_and_ring.txt");
   ASSERT_TRUE(fs::exists(script)) << script;
   SandboxRun run("e2e_props");
   ASSERT_EQ(run.Play(exe, script, 560), 0) << "see " << run.Log();

@@ -21,6 +21,18 @@ inline std::filesystem::path SandboxBinary() {
   return ec ? std::filesystem::path{} : self.parent_path().parent_path() / "sandbox";
 }
 
+// The journey script of that name under tests/app/scripts/.
+inline std::filesystem::path JourneyScript(const std::string& name) {
+  return std::filesystem::path(__FILE__).parent_path().parent_path() / "app" / "scripts" / name;
+}
+
+// The first component of that type in an object of the state dump, or nullptr.
+inline const nlohmann::json* FindComponent(const nlohmann::json& object, const std::string& type) {
+  for (const nlohmann::json& c : object["components"])
+    if (c.value("type", "") == type) return &c;
+  return nullptr;
+}
+
 // A scratch folder per run, holding the data folder, the log and the state dump.
 struct SandboxRun {
   explicit SandboxRun(const std::string& name)

@@ -22,7 +22,7 @@ constexpr float kBuiltAtX = 0.5f;
 TEST(EndToEnd, ACarBuiltInBuildModeIsOneGroupAndDrivesOffWhenActivated) {
   fs::path exe = SandboxBinary();
   if (exe.empty() || !fs::exists(exe)) GTEST_SKIP() << "no sandbox binary at " << exe;
-  fs::path script = fs::path(__FILE__).parent_path().parent_path() / "app" / "scripts" / "build_car.txt";
+  fs::path script = JourneyScript("build_car.txt");
   ASSERT_TRUE(fs::exists(script)) << script;
   SandboxRun run("e2e_build_car");
   ASSERT_EQ(run.Play(exe, script, 990), 0) << "see " << run.Log();

@@ -13,16 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const nlohmann::json* FindComponent(const nlohmann::json& object, const std::string& type) {
-  for (const nlohmann::json& c : object["components"])
-    if (c.value("type", "") == type) return &c;
-  return nullptr;
-}
-
 TEST(EndToEnd, APistolFromTheFirearmsTabFiresFromTheActionBar) {
   fs::path exe = SandboxBinary();
   if (exe.empty() || !fs::exists(exe)) GTEST_SKIP() << "no sandbox binary at " << exe;
-  fs::path script = fs::path(__FILE__).parent_path().parent_path() / "app" / "scripts" / "pistol_from_the_tab.txt";
+  fs::path script = JourneyScript("pistol_from_the_tab.txt");
   ASSERT_TRUE(fs::exists(script)) << script;
   SandboxRun run("e2e_pistol");
   ASSERT_EQ(run.Play(exe, script, 480), 0) << "see " << run.Log();

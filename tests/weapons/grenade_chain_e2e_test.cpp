@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 TEST(EndToEnd, AGrenadeSetsOffTheBarrelBesideACharacter) {
   fs::path exe = SandboxBinary();
   if (exe.empty() || !fs::exists(exe)) GTEST_SKIP() << "no sandbox binary at " << exe;
-  fs::path script = fs::path(__FILE__).parent_path().parent_path() / "app" / "scripts" / "grenade_chain.txt";
+  fs::path script = JourneyScript("grenade_chain.txt");
   ASSERT_TRUE(fs::exists(script)) << script;
   SandboxRun run("e2e_grenade_chain");
   ASSERT_EQ(run.Play(exe, script, 760), 0) << "see " << run.Log();
