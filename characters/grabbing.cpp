@@ -4,6 +4,7 @@
 
 #include "characters/player.h"
 #include "foundation/collision/ignore_collision_stack_controller.h"
+#include "foundation/holding/grip_messages.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
 #include "platform/physics/slider_joint2d.h"
@@ -61,8 +62,8 @@ void Grabbing::GrabItem(Rigidbody2D* item) {
   auto* pikable = item->GetComponent<PikableItem>();
   if (!pikable || pikable->InArm) return;  // not holdable: the hand stays free
   currentlyHolding = item;
-  SendMessage("OnGripped", this);
-  item->gameObject()->SendMessage("OnGripped", this);
+  SendMessage(kGrippedMessage, this);
+  item->gameObject()->SendMessage(kGrippedMessage, this);
 
   Transform* t = item->transform();
   Vec3 s = t->localScale();
@@ -114,8 +115,8 @@ void Grabbing::Drop() {
   Rigidbody2D* held = currentlyHolding.Get();
   if (!held) return;
   StartRoutine(WaitUntilCollisionReactivate(held, HeldColliders()));
-  SendMessage("OnDrop");
-  held->gameObject()->SendMessage("OnDrop", this);
+  SendMessage(kDroppedMessage);
+  held->gameObject()->SendMessage(kDroppedMessage, this);
   currentlyHolding = nullptr;
   DisableHandJoints();
 }

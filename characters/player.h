@@ -8,6 +8,7 @@
 
 #include "foundation/damage/damage_type.h"
 #include "foundation/game_namespace.h"
+#include "foundation/holding/grip_messages.h"
 #include "foundation/teams/team.h"
 #include "platform/core/component.h"
 #include "platform/core/engine_statics.h"
@@ -35,8 +36,8 @@ class Vehicle;
 class Grabbing;
 
 class Player : public Behaviour {
-  ENGINE_MESSAGES(Player, Behaviour, MessageHandler("OnGripped", &Player::OnGripped),
-                  MessageHandler("OnDrop", &Player::OnDrop))
+  ENGINE_MESSAGES(Player, Behaviour, MessageHandler(kGrippedMessage, &Player::OnGripped),
+                  MessageHandler(kDroppedMessage, &Player::OnDrop))
 
  public:
   using Team = game::Team;

@@ -5,9 +5,9 @@
 #pragma once
 #include <memory>
 
+#include "foundation/damage/shot.h"
 #include "platform/core/message.h"
 #include "platform/core/routine.h"
-#include "foundation/damage/shot.h"
 #include "weapons/weapon.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ class Sprite;
 namespace game {
 
 class Explosive : public Weapon {
-  ENGINE_MESSAGES(Explosive, Weapon, MessageHandler("Shot", &Explosive::OnShot))
+  ENGINE_MESSAGES(Explosive, Weapon, MessageHandler(kShotMessage, &Explosive::OnShot))
 
  public:
   float Radius = 10;

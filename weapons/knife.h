@@ -15,7 +15,7 @@
 namespace game {
 
 class Knife : public Weapon {
-  ENGINE_MESSAGES(Knife, Weapon, MessageHandler("Lodged", &Knife::Lodged))
+  ENGINE_MESSAGES(Knife, Weapon, MessageHandler(kLodgedMessage, &Knife::Lodged))
 
  public:
   // Speed of the knife's own body above which a contact counts as a strike.

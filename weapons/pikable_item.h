@@ -2,6 +2,7 @@
 // its own anchors; PikableItemTwoHanded also takes the other hand's hinge.
 #pragma once
 #include "foundation/game_namespace.h"
+#include "foundation/holding/grip_messages.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/message.h"
@@ -12,8 +13,8 @@ namespace game {
 class Grabbing;
 
 class PikableItem : public Behaviour {
-  ENGINE_MESSAGES(PikableItem, Behaviour, MessageHandler("OnGripped", &PikableItem::OnGripped),
-                  MessageHandler("OnDrop", &PikableItem::OnDrop))
+  ENGINE_MESSAGES(PikableItem, Behaviour, MessageHandler(kGrippedMessage, &PikableItem::OnGripped),
+                  MessageHandler(kDroppedMessage, &PikableItem::OnDrop))
 
  public:
   // Force along the hand's right axis that pushes a dropped explosive away.
