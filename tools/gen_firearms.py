@@ -284,7 +284,7 @@ def gun_template(name):
     holding = [[grip[0], grip[1], 0]]
     if two_handed:
         holding.append([round(grip[0] + 0.35, 3), round(muzzle[1] - 0.06, 3), 0])
-    H, L, MUZ, BEH, END, FLASH, PART, AUDIO, TRIG = 10, 20, 30, 31, 32, 40, 50, 60, 70
+    H, L, MUZ, BEH, END, FLASH, PART, AUDIO, TRIG, POINT = 10, 20, 30, 31, 32, 40, 50, 60, 70, 900
     children = [
         node(ids, "Highlight", components=[
             comp(ids, "SpriteRenderer", {"sprite": f"Sprites/Firearms/{name}Highlight", "sortingOrder": 9}),
@@ -346,6 +346,12 @@ def gun_template(name):
     ]
     if name not in MOUNTED:
         components.append(grip_component(ids, holding, two_handed))
+    else:
+        # A built vehicle's part: one connection point under the foot of its stand.
+        children.append(node(ids, "Holder0", children=[node(ids, "Point", (0, round(-half_h, 3)), node_id=POINT)]))
+        components += [comp(ids, "VehiclePart", {"sprite": r(4), "prefabLineRender": {"template": "Vehicles/SnapLine"},
+                                                 "points": [rt(POINT)]}, 13),
+                       comp(ids, "VehiclePartControl", {}, 14)]
     return node(ids, name, components=components, children=children, tag="GunWeapon", layer=WEAPON_LAYER, node_id=1)
 
 

@@ -1,5 +1,6 @@
 // The catalogue's firearms as a player gets them: each template carries its gun on the "Weapon" layer
 // with grips, muzzle and effects, and fires from its selection's active button in a stepped world.
+#include <algorithm>
 #include <string>
 
 #include "editing/selectable_item.h"
@@ -12,6 +13,7 @@
 #include "platform/serial/resource.h"
 #include "platform/serial/templates.h"
 #include "tests/support/engine_fixture.h"
+#include "vehicles/vehicle_part.h"
 #include "weapons/bullet.h"
 #include "weapons/flame_thrower_gun.h"
 #include "weapons/inflamable.h"
@@ -100,6 +102,19 @@ TEST_P(FirearmTemplate, CarriesItsPartsAndFiresFromTheActiveButton) {
       EXPECT_GT(static_cast<FlameThrowerGun*>(gun)->flameParticles->particleCount(), 5);
       break;
   }
+}
+
+// The machine gun stands on built vehicles: a registered part with one connection point, never held.
+TEST_F(FirearmTemplate, TheMachineGunIsABuiltVehiclePart) {
+  GameObject* gunObject = Instantiate(Templates::Load("Items/Firearms/MachineGun"), Vec3{0, 0, 0}, 0);
+  ASSERT_TRUE(gunObject);
+  auto* part = gunObject->GetComponent<VehiclePart>();
+  ASSERT_TRUE(part);
+  ASSERT_EQ(part->points.size(), 1u);
+  EXPECT_TRUE(part->points[0] && part->points[0]->parent()->parent() == gunObject->transform());
+  EXPECT_TRUE(part->prefabLineRender);
+  ASSERT_TRUE(VehiclePart::parts);
+  EXPECT_EQ(std::count(VehiclePart::parts->begin(), VehiclePart::parts->end(), Ref<VehiclePart>(part)), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, FirearmTemplate,
