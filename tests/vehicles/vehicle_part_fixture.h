@@ -21,6 +21,13 @@ class VehiclePartFixture : public EngineTest {
   // A fresh world between the cases of a table: every part gone, the registry and the clock reset.
   static void FreshWorld() { engine::Engine::Reset(); }
 
+  // A dormant stand-in template; it belongs to no scene the reset clears, so the test destroys it.
+  GameObject* Dormant(const char* name) { return dormant_.emplace_back(GameObject::CreateDormant(name)); }
+  void TearDown() override {
+    for (GameObject* g : dormant_) engine::Engine::DestroyImmediate(g);
+    EngineTest::TearDown();
+  }
+
   struct PartLayout {
     const char* name = "Part";
     Vec2 at;
@@ -72,6 +79,9 @@ class VehiclePartFixture : public EngineTest {
     part->SetIsDrag(false);
   }
   static Rigidbody2D* Body(const VehiclePart* p) { return p->GetComponent<Rigidbody2D>(); }
+
+ private:
+  std::vector<GameObject*> dormant_;
 };
 
 }  // namespace game::test

@@ -51,7 +51,7 @@ TEST_F(VehicleSearchTest, TheGridFindsWhatTheFullScanFinds) {
 TEST_F(VehicleSearchTest, EveryPointGetsAMarkerAndShowsWithBuildMode) {
   BuildMode* mode = StartBuildMode();
   mode->SetBuildModeEnabled(false);
-  auto* marker = GameObject::CreateDormant("Marker");
+  auto* marker = Dormant("Marker");
   mode->prefabPoint = marker;
   VehiclePart* part = MakePart({.name = "Part"});
   VehiclePart* other = MakePart({.name = "Other", .at = {5, 0}});

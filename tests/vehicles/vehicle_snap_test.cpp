@@ -152,7 +152,7 @@ TEST_F(VehicleSnapTest, ATargetGoneMidGlideLeavesThePartWhereItWasAndSimulated) 
 
 TEST_F(VehicleSnapTest, AJointBrokenByForceRegroupsTheNextFrameAndLeavesTheContainer) {
   auto* registry = (new GameObject("Registry"))->AddComponent<SceneObjectsContainer>();
-  auto* model = GameObject::CreateDormant("Container");
+  auto* model = Dormant("Container");
   model->AddComponent<Rigidbody2D>();
   model->AddComponent<HingeJoint2D>();
   model->AddComponent<VehicleParent>();
@@ -228,7 +228,7 @@ TEST_F(VehicleSnapTest, ALockPressReachesTheGroupButNotItsMultiSelectedMembers) 
 
 TEST_F(VehicleSnapTest, UngroupingRebuildsEveryContainerAndARestoredPartFollowsAgain) {
   auto* registry = (new GameObject("Registry"))->AddComponent<SceneObjectsContainer>();
-  auto* model = GameObject::CreateDormant("Container");
+  auto* model = Dormant("Container");
   model->AddComponent<Rigidbody2D>();
   model->AddComponent<HingeJoint2D>();
   model->AddComponent<VehicleParent>();
