@@ -16,6 +16,8 @@ class TraiectoryBullet : public Bullet {
   // Factor of the throw speed.
   float gravity = 13;
 
+  // The straight flight of a plain bullet stays available beside the throw.
+  using Bullet::Init;
   // Throws the bullet: at target (may be null) or, without one, with a push towards direction (1 or -1).
   // Ignores every present collider of ignoreColliders (may be null) until it is switched off.
   void Init(Transform* target, int direction, const std::vector<Ref<Collider2D>>* ignoreColliders);
