@@ -24,6 +24,16 @@ class VehicleSnapTest : public VehiclePartFixture {
     Drag(part, 0.3f);
     Frames(25);
   }
+  // The scene registry with a container template like the sandbox's: body, hinge, VehicleParent.
+  SceneObjectsContainer* RegistryWithContainer() {
+    auto* registry = (new GameObject("Registry"))->AddComponent<SceneObjectsContainer>();
+    GameObject* model = Dormant("Container");
+    model->AddComponent<Rigidbody2D>();
+    model->AddComponent<HingeJoint2D>();
+    model->AddComponent<VehicleParent>();
+    registry->parentModel = model;
+    return registry;
+  }
 };
 
 struct JointCase {
@@ -151,12 +161,7 @@ TEST_F(VehicleSnapTest, ATargetGoneMidGlideLeavesThePartWhereItWasAndSimulated) 
 }
 
 TEST_F(VehicleSnapTest, AJointBrokenByForceRegroupsTheNextFrameAndLeavesTheContainer) {
-  auto* registry = (new GameObject("Registry"))->AddComponent<SceneObjectsContainer>();
-  auto* model = Dormant("Container");
-  model->AddComponent<Rigidbody2D>();
-  model->AddComponent<HingeJoint2D>();
-  model->AddComponent<VehicleParent>();
-  registry->parentModel = model;
+  SceneObjectsContainer* registry = RegistryWithContainer();
   VehiclePart* target = MakePart({.name = "Target", .control = true});
   VehiclePart* dragged = MakePart({.name = "Dragged", .at = {1.2f, 0}, .control = true});
   target->transform()->SetParent(registry->transform(), true);
@@ -227,12 +232,7 @@ TEST_F(VehicleSnapTest, ALockPressReachesTheGroupButNotItsMultiSelectedMembers) 
 }
 
 TEST_F(VehicleSnapTest, UngroupingRebuildsEveryContainerAndARestoredPartFollowsAgain) {
-  auto* registry = (new GameObject("Registry"))->AddComponent<SceneObjectsContainer>();
-  auto* model = Dormant("Container");
-  model->AddComponent<Rigidbody2D>();
-  model->AddComponent<HingeJoint2D>();
-  model->AddComponent<VehicleParent>();
-  registry->parentModel = model;
+  SceneObjectsContainer* registry = RegistryWithContainer();
   VehiclePart* a = MakePart({.name = "A", .control = true});
   VehiclePart* b = MakePart({.name = "B", .at = {1.2f, 0}, .control = true});
   VehiclePart* c = MakePart({.name = "C", .at = {-1.2f, 0}, .control = true});
