@@ -57,8 +57,11 @@ TEST_F(BlockEntityTest, TypedDamageLosesTheResistedPartAndThenTheWholeDamage) {
     DamageType type;
     int resistance;
     float health;
-  } cases[] = {{DamageType::Laser, 100, 90}, {DamageType::Laser, 0, 80}, {DamageType::Bullet, 50, 85},
-               {DamageType::Explosion, 100, 90}, {DamageType::Fire, 40, 84}};
+  } cases[] = {{DamageType::Laser, 100, 90},
+               {DamageType::Laser, 0, 80},
+               {DamageType::Bullet, 50, 85},
+               {DamageType::Explosion, 100, 90},
+               {DamageType::Fire, 40, 84}};
   for (const auto& c : cases) {
     block->health = 100;
     block->laserResistence = block->bulletResistence = block->explosionResistence = block->fireResistence =

@@ -157,8 +157,8 @@ TEST_F(ExplosionTest, TheGrenadeLogsItsCandidatesTheirSeedsAndEachKick) {
   ExplosiveUtils::ExplodeAtPointAndTakeHealth({0, 0}, 10, 100, 0);
   ExplosiveUtils::ExplodeAtPointAndIgnite({0, 0}, 10, 100, 0);
   Log::SetLevel(level);
-  const std::vector<std::string> expected = {"2",           "Velocity y100", "Velocity x0.7",  "Velocity y1",
-                                             "Velocity x100", "explode",       "vehicle explode"};
+  const std::vector<std::string> expected = {
+      "2", "Velocity y100", "Velocity x0.7", "Velocity y1", "Velocity x100", "explode", "vehicle explode"};
   EXPECT_EQ(log.lines, expected) << "the barrel's blast writes nothing";
 }
 
