@@ -1,4 +1,5 @@
-// Pixel holes: bullets hole a paper target's own copy of its texture.
+// Pixel holes: bullets hole the props' own copies of their textures (paper target, sand wall, tin sign,
+// dirt mound), and the outline colliders follow the holes.
 #include <gtest/gtest.h>
 
 #include <string>
