@@ -26,7 +26,6 @@ void BlockEntity::TakeDamage(DamageType damageType, float damage) {
   health -= CalculateResistence(100.f - static_cast<float>(ResistenceTo(damageType)), damage);
   if (health <= 0) Destroy(damageType == DamageType::Explosion ? damage : 0);
   if (health <= 0) onDie.Invoke();
-  health -= damage;
 }
 
 Transform* BlockEntity::ReleaseDebris() {

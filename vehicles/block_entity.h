@@ -24,8 +24,8 @@ class BlockEntity : public GameEntity {
   // An inactive child holding the debris pieces, each with a body.
   Ref<Transform> destroyedObjects;
 
-  // Loses the resisted part (breaking up at 0 health, thrown by the damage for an explosion), then
-  // the whole damage once more.
+  // Loses the resisted part, as every entity does, and breaks up at 0 health (its debris thrown by the
+  // damage for an explosion).
   void TakeDamage(DamageType damageType, float damage) override;
   // Breaks the block once: it vanishes at once, its debris is thrown out from its centre by
   // force × kDebrisPush, and it is removed 0.1 s later.

@@ -1,4 +1,4 @@
-// Building blocks stepped in a real world without gravity: the doubled loss of typed damage and the
+// Building blocks stepped in a real world without gravity: the loss of typed damage and the
 // break-up, with and without the throw of the debris, and its break sound.
 #include <memory>
 
@@ -52,16 +52,16 @@ class BlockEntityTest : public EngineTest {
   AudioSource* sound = nullptr;
 };
 
-TEST_F(BlockEntityTest, TypedDamageLosesTheResistedPartAndThenTheWholeDamage) {
+TEST_F(BlockEntityTest, TypedDamageLosesTheResistedPartOnceLikeEveryEntity) {
   const struct {
     DamageType type;
     int resistance;
     float health;
-  } cases[] = {{DamageType::Laser, 100, 90},
-               {DamageType::Laser, 0, 80},
-               {DamageType::Bullet, 50, 85},
-               {DamageType::Explosion, 100, 90},
-               {DamageType::Fire, 40, 84}};
+  } cases[] = {{DamageType::Laser, 100, 100},
+               {DamageType::Laser, 0, 90},
+               {DamageType::Bullet, 50, 95},
+               {DamageType::Explosion, 100, 100},
+               {DamageType::Fire, 40, 94}};
   for (const auto& c : cases) {
     block->health = 100;
     block->laserResistence = block->bulletResistence = block->explosionResistence = block->fireResistence =
@@ -76,7 +76,7 @@ TEST_F(BlockEntityTest, TypedDamageLosesTheResistedPartAndThenTheWholeDamage) {
 TEST_F(BlockEntityTest, AnExplosionThatEmptiesHealthThrowsTheDebrisOutFromTheCentre) {
   Ref<GameObject> object = block->gameObject();
   Ref<Transform> holder = block->destroyedObjects;
-  block->health = 25;  // without resistance each blast of 10 costs 20: the second one breaks it
+  block->health = 15;  // without resistance each blast of 10 costs 10: the second one breaks it
   block->TakeDamage(DamageType::Explosion, 10);
   ASSERT_FALSE(block->destroyed);
   block->TakeDamage(DamageType::Explosion, 10);

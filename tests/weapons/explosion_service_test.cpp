@@ -87,7 +87,7 @@ TEST_P(ExplosionThreshold, BreaksBlocksAndWrecksVehiclesFromFifteenHundred) {
   else ExplosiveUtils::ExplodeAtPointAndTakeHealth({0, 0}, 10, c.force, 30);
   EXPECT_EQ(block->destroyed, c.blockDestroyed);
   if (!c.blockDestroyed) {
-    EXPECT_FLOAT_EQ(block->health, healthBefore - 2 * 30) << "the resisted part, then the whole damage";
+    EXPECT_FLOAT_EQ(block->health, healthBefore - 30);
   }
   EXPECT_EQ(bomb->IsFuseLit(), c.explosiveSetOff);
   Frames(1);

@@ -83,14 +83,14 @@ TEST_F(ExplosionTest, OneBlastUnderManyTriggersInAFrame) {
   auto* barrel = With<ExplosiveBarrel>({0, 0});
   barrel->_damage = 10;
   barrel->Force = 10;
-  auto* block = With<BlockEntity>({0, 3});  // without resistance it loses twice the damage, once per blast
+  auto* block = With<BlockEntity>({0, 3});  // loses the damage once per blast
   Frames(1);
   barrel->ExplodeWithDelay(0.1f);
   for (int i = 0; i < 3; ++i) barrel->gameObject()->SendMessage("Shot", Shot{{-1, 0}, {0, 0}, 19, {}});
   barrel->ExplodeNow();
   barrel->Fire();
   Seconds(0.5f);
-  EXPECT_FLOAT_EQ(block->health, 80);
+  EXPECT_FLOAT_EQ(block->health, 90);
 }
 
 TEST_F(ExplosionTest, BarrelPiecesFlyFreeAndAreGoneAfterFourSeconds) {
