@@ -6,7 +6,7 @@ preview). Fuse and blast clips are the ones tools/gen_sounds.py writes. Determin
 import os
 
 from gen_catalogue_sprites import highlight_of, icon_of
-from gen_firearms import (PALETTE, WEAPON_LAYER, art_size, burst, comp, node, particles, pixels_of,
+from gen_firearms import (BULLET_LAYER, PALETTE, WEAPON_LAYER, art_size, burst, comp, node, particles, pixels_of,
                           preview_template, r, snake, stream, write_json)
 from png_file import write_png
 
@@ -172,11 +172,15 @@ def marks(ids):
 
 
 def leak_stream(ids):
-    """One leak: a stream of acid along +x that falls under gravity."""
-    fields = stream(1.0, 3.5, 0.16, [0.45, 0.95, 0.3, 1], 45, angle=6)
+    """One leak: a stream of acid along +x that falls under gravity and dissolves what it strikes. The
+    flow starts just outside the hole, so its drops never strike the barrel they leave."""
+    fields = stream(1.0, 3.5, 0.16, [0.45, 0.95, 0.3, 1], 45, angle=6, collide=0xFFFFFFFF & ~(1 << BULLET_LAYER))
     fields["main"]["gravityModifier"] = 1.0
     fields["main"]["playOnAwake"] = True
-    return particles(ids, "LeakStream", (0, 0), fields, order=16, active=False, node_id=340)
+    # No stains: a steady stream would lay one every frame.
+    acid = comp(ids, "HitControllAcid", {})
+    flow = particles(ids, "Flow", (0.08, 0), fields, order=16, extra=[acid])
+    return node(ids, "LeakStream", children=[flow], active=False, node_id=340)
 
 
 def pieces(ids, barrel, w, h):

@@ -55,6 +55,24 @@ def tin_sign(x, y, w, h):
     return (246, 200, 40, 255)
 
 
+def dirt_mound(x, y, w, h):
+    """A clod of earth with a rolling grassy top (empty sky above it) and stones in the soil."""
+    up = h - y  # rows are written top first
+    top = h * 0.78 + h * 0.12 * math.sin(x / w * math.pi * 2.3 + 0.6)
+    if up > top:
+        return None
+    if up > top - 3 or x < 2 or x > w - 3 or up < 2:
+        return OUTLINE
+    if up > top - 12:
+        return (92, 156, 60, 255)
+    for cx, cy, rad in ((0.25, 0.3, 7), (0.62, 0.5, 9), (0.8, 0.2, 6), (0.42, 0.62, 5)):
+        if math.hypot(x - cx * w, up - cy * h) < rad:
+            return (128, 118, 110, 255)
+    n = (int(x) * 73856093 ^ int(y) * 19349663) & 0xFF
+    k = 0.9 + 0.2 * n / 255
+    return tuple(min(255, int(c * k)) for c in (126, 88, 56)) + (255,)
+
+
 PROPS = {
     # name: (shape, width, height px, mass, surface, component and its fields)
     "PaperTarget": (paper_target, 120, 160, 0.3, "Wood", "SpriteDamage", {"spriteRenderer": r(4)}),
@@ -62,6 +80,8 @@ PROPS = {
     "SandWall": (sand_wall, 160, 200, 0, "Ground", "TestDestruction", {"spriteMask": r(8)}),
     # Bullets cut its tin; the mask follows what is left.
     "TinSign": (tin_sign, 140, 100, 1.5, "Metal", "SurfaceDamageManager", {"spriteMask": r(8)}),
+    # A standing clod of earth that bullets hole; its outline follows the holes.
+    "DirtMound": (dirt_mound, 180, 130, 0, "Ground", "GroundScript", {"sr": r(4)}),
 }
 
 
@@ -98,10 +118,18 @@ def prop_template(name):
         body = comp(ids, "Rigidbody2D", {"mass": mass, "angularDrag": 0.05}, 2)
         shape = comp(ids, "BoxCollider2D", {"size": [w / PPU, h / PPU], "density": 1}, 3)
         extra = [comp(ids, "DestructibleSprite", {"sprite": sprite, "cutTag": "Bullet", "cutRadius": 0.12})]
-    else:
+    elif kind == "GroundScript":  # standing ground; the script adds the outline collider itself
+        picture = comp(ids, "SpriteRenderer", {"sprite": sprite, "sortingOrder": 10}, 4)
+        body = comp(ids, "Rigidbody2D", {"bodyType": 1}, 2)
+        shape = comp(ids, "PolygonCollider2D", {"paths": []}, 3)
+        extra = [comp(ids, "PlayerIgnoreCollision", {})]
+    else:  # its outline follows the holes, so bullets pass through them
         picture = comp(ids, "SpriteRenderer", {"sprite": sprite, "sortingOrder": 10}, 4)
         body = comp(ids, "Rigidbody2D", {"mass": mass, "angularDrag": 0.05}, 2)
-        shape = comp(ids, "BoxCollider2D", {"size": [w / PPU, h / PPU], "density": 1}, 3)
+        hw, hh = w / PPU / 2, h / PPU / 2
+        shape = comp(ids, "PolygonCollider2D", {"paths": [[[-hw, -hh], [hw, -hh], [hw, hh], [-hw, hh]]],
+                                                "density": 1}, 3)
+        extra = [comp(ids, "PixelCollider2D", {"alphaCutoff": 0.5})]
     components = [
         body,
         shape,

@@ -249,6 +249,15 @@ def surface_impact(rng, surface, power):
     return fade_out(s, 0.02)
 
 
+def block_break(rng, pitch):
+    """A wooden building block splitting: a heavy knock and the crackle of its splinters."""
+    s = surface_impact(rng, "Wood", 1.0)
+    s += silence(0.4)
+    mix_into(s, crackles(0.45, 110, rng, 0.004, 2400 * pitch), 0.015, 0.7)
+    mix_into(s, thump(0.25, 140 * pitch, 60 * pitch, 0.08), 0.0, 0.6)
+    return fade_out(s, 0.05)
+
+
 def flesh_impact(rng, power):
     return fade_out(flesh_hit(rng, power), 0.02)
 
@@ -419,6 +428,8 @@ def clips():
         ("Music/Theme", music_theme, 0.55),
         ("SyringeLiquid", syringe_liquid, 0.4),
         ("SyringeEmpty", syringe_empty, 0.6),
+        ("BlockBreak1", lambda r: block_break(r, 1.0), 0.8),
+        ("BlockBreak2", lambda r: block_break(r, 0.8), 0.8),
     ]
     return table
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the built-vehicle parts' sprites: three frames, a wheel, a motor, a brake light and a
-headlight with their selection highlights and catalogue icons, the lights' glows and the picture of a
-built vehicle.
+headlight with their selection highlights and catalogue icons, the lights' glows, the picture of a
+built vehicle, and a wooden building block with the four pieces it breaks into.
 Pure standard library, deterministic. Writes under assets/Resources/Sprites/Vehicles/ and Icons/."""
 import math
 import os
@@ -109,6 +109,40 @@ def glow(colour, reach):
     return shape
 
 
+WOOD = (176, 120, 64, 255)
+WOOD_DARK = (128, 84, 44, 255)
+WOOD_LIGHT = (206, 156, 92, 255)
+
+
+def wood_block(x, y, w, h):
+    """A building block of three planks held by a cross brace."""
+    d = rounded_box(x, y, 1, 1, w - 1, h - 1, 4)
+    if d > 0:
+        return None
+    if d > -3:
+        return OUTLINE
+    if abs(y - x * h / w) < 3 or abs(y - (w - x) * h / w) < 3:
+        return WOOD_DARK
+    if int(y) % (h // 3) < 2:
+        return WOOD_DARK
+    return WOOD_LIGHT if int(y) % (h // 3) < 6 else WOOD
+
+
+def debris(i, w, h):
+    """Quarter i of the block (left to right, top to bottom) with a splintered inner edge."""
+    qw, qh = w // 2, h // 2
+    ox, oy = (i % 2) * qw, (i // 2) * qh
+
+    def shape(x, y, _w, _h):
+        # distance from the inner corner along each inner edge, notched like splinters
+        inner_x = x if i % 2 else qw - x
+        inner_y = y if i // 2 else qh - y
+        if inner_x < 3 + 3 * ((int(y) // 4 + i) % 2) or inner_y < 3 + 3 * ((int(x) // 4 + i) % 2):
+            return None
+        return wood_block(x + ox, y + oy, w, h)
+    return shape, qw, qh
+
+
 PARTS = {
     "FrameLong": (beam, 240, 32),
     "FrameShort": (beam, 120, 32),
@@ -117,6 +151,7 @@ PARTS = {
     "Motor": (motor, 90, 64),
     "BrakeLight": (lamp((226, 36, 40, 255)), 30, 24),
     "Headlight": (lamp((255, 214, 64, 255)), 30, 24),
+    "WoodBlock": (wood_block, 60, 60),
 }
 
 def built_car(x, y, w, h):
@@ -143,6 +178,10 @@ def main():
         write_png(os.path.join(folder, name + "Highlight.png"), W, H, px)
         write_png(os.path.join(ROOT, "Icons", name + ".png"), 128, 128, icon_of(shape, w, h))
     write_png(os.path.join(ROOT, "Icons", "BuiltVehicle.png"), 128, 128, icon_of(built_car, 280, 150))
+    for i in range(4):
+        shape, w, h = debris(i, *PARTS["WoodBlock"][1:])
+        write_png(os.path.join(folder, f"WoodBlockDebris{i + 1}.png"), w, h,
+                  render(w, h, lambda x, y, f=shape, a=w, b=h: f(x, y, a, b)))
     for name, (shape, w, h) in GLOWS.items():
         write_png(os.path.join(folder, name + ".png"), w, h, render(w, h, lambda x, y: shape(x, y, w, h)))
 

@@ -2,7 +2,8 @@
 """Writes the built-vehicle part templates (tag "PartVehicle") and their catalogue previews under
 assets/Resources/Items/Vehicles/ and Items/Previews/, and the vehicle container template ParentModel.
 Each part: body, collider, sprite, highlight, lock icon, VehiclePart, VehiclePartControl, SelectableItem
-and its connection points laid out part -> holder -> point. Deterministic."""
+and its connection points laid out part -> holder -> point; a building block adds its BlockEntity,
+debris and break sounds. Deterministic."""
 import json
 import os
 
@@ -60,7 +61,35 @@ PARTS = {
     "BrakeLight": {"mass": 0.3, "box": (0.3, 0.24), "points": [(-0.13, 0)], "flags": {"isBrake": True},
                    "glow": ("BrakeGlow", 0.45, 0)},
     "Headlight": {"mass": 0.3, "box": (0.3, 0.24), "points": [(-0.13, 0)], "glow": ("HeadlightBeam", 1.1, 0)},
+    "WoodBlock": {"mass": 2, "box": (0.6, 0.6), "points": [(-0.25, 0), (0.25, 0), (0, -0.25), (0, 0.25)],
+                  "block": True},
 }
+
+DEBRIS_HOLDER = 90
+# A break-up pushes each piece with 200 x the blast's damage for one step: pieces this heavy fly off at
+# about 10 m/s from a grenade.
+DEBRIS_MASS = 15
+BREAK_SOUNDS = ["Sounds/BlockBreak1", "Sounds/BlockBreak2"]
+
+
+def block(name, size):
+    """A building block's damage and break-up: BlockEntity and its hidden holder of four debris pieces
+    (the block's quarters), which a break-up lets loose."""
+    q = size / 4
+    pieces = []
+    for i in range(4):
+        x, y = (q if i % 2 else -q), (-q if i // 2 else q)
+        cid = 200 + 10 * i
+        pieces.append(child(f"Piece{i + 1}", DEBRIS_HOLDER + 1 + i, [
+            {"type": "Rigidbody2D", "id": cid + 1, "fields": {"mass": DEBRIS_MASS, "angularDrag": 0.05}},
+            {"type": "BoxCollider2D", "id": cid + 2, "fields": {"size": [round(size / 2 - 0.04, 3)] * 2}},
+            sprite(cid + 3, f"Sprites/Vehicles/{name}Debris{i + 1}", 20)], x, y))
+    holder = child("Debris", DEBRIS_HOLDER, [], active=False, children=pieces)
+    holder["transform"]["id"] = DEBRIS_HOLDER + 90
+    entity = {"type": "BlockEntity", "id": 8, "fields": {
+        "health": 30, "bulletResistence": 50, "onBreakSounds": BREAK_SOUNDS, "destroyedObjects": {"ref": DEBRIS_HOLDER + 90},
+        "materialObject": {"ref": 4}}}
+    return [entity, {"type": "PhysicalItem", "id": 9, "fields": {}}], holder
 
 
 def part(name, desc):
@@ -106,6 +135,10 @@ def part(name, desc):
                               active=False))
     components.append({"type": "VehiclePart", "id": 6, "fields": fields})
     components.append({"type": "VehiclePartControl", "id": 7})
+    if desc.get("block"):
+        entity, holder = block(name, desc["box"][0])
+        components += entity
+        children.append(holder)
     return {"name": name, "id": 1, "tag": "PartVehicle", "layer": VEHICLE_LAYER, "transform": transform(),
             "components": components, "children": children}
 

@@ -10,6 +10,7 @@
 #include "foundation/damage/game_entity.h"
 #include "foundation/stabbing/physical_item.h"
 #include "platform/core/layers.h"
+#include "platform/core/log.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics2d.h"
@@ -90,13 +91,15 @@ struct Kick {
     job.objectVelocities.push_back(seed);
     job.objectMasses.push_back(body->mass());
   }
-  // Replaces each body's velocity by its computed one (a fifth of it for vehicles when asked).
-  void Apply(float vehicleShare) {
+  // Replaces each body's velocity by its computed one (a fifth of it for vehicles when asked); logged
+  // writes one debug line per body.
+  void Apply(float vehicleShare, bool logged) {
     job.Run();
     for (std::size_t i = 0; i < bodies.size(); ++i) {
       Rigidbody2D* body = bodies[i].Get();
       if (!body) continue;
       Vec2 v(job.objectVelocities[i]);
+      if (logged) Log::Debug(isVehicle[i] ? "vehicle explode" : "explode");
       body->SetVelocity(isVehicle[i] ? v * vehicleShare : v);
     }
   }
@@ -135,6 +138,7 @@ void ExplosiveUtils::ExplodeAtPointblackHole(Vec2 position, float radius, float 
 
 void ExplosiveUtils::ExplodeAtPointAndTakeHealth(Vec2 position, float radius, float force, float damage) {
   std::vector<Ref<PhysicalItem>> items = Candidates(position, radius, Measure::Plane);
+  Log::Debug(items.size());
   if (items.empty()) return;
   Kick kick(position, radius, force);
   for (const Ref<PhysicalItem>& item : items) {
@@ -149,6 +153,8 @@ void ExplosiveUtils::ExplodeAtPointAndTakeHealth(Vec2 position, float radius, fl
       if (vx > -0.7f && vx < 0) vx = -0.7f;
       else if (vx >= 0 && vx < 0.7f) vx = 0.7f;
       float vy = std::clamp(std::abs(dir.y * force), 1.f, 10000.f);
+      Log::Debug("Velocity y", vy);
+      Log::Debug("Velocity x", vx);
       kick.Add(body, at, Vec3(vx, vy, 0), vehicle);
     }
     if (BalanceHip* hip = HitSegment(object, damage)) {
@@ -161,7 +167,7 @@ void ExplosiveUtils::ExplodeAtPointAndTakeHealth(Vec2 position, float radius, fl
       else if (auto* v = object->GetComponent<Vehicle>()) v->OnDestroyByExplosion(force);
     }
   }
-  kick.Apply(0.2f);
+  kick.Apply(0.2f, true);
 }
 
 void ExplosiveUtils::ExplodeAtPointAndIgnite(Vec2 position, float radius, float force, float damage) {
@@ -185,7 +191,7 @@ void ExplosiveUtils::ExplodeAtPointAndIgnite(Vec2 position, float radius, float 
       else StartChainDelay(object, position);
     }
   }
-  kick.Apply(1);
+  kick.Apply(1, false);
 }
 
 void ExplosiveUtils::ExplodeAtPointAndDissolveWithAcid(Vec2 position, float radius, float force, float damage) {

@@ -7,6 +7,7 @@
 #include "platform/physics/collision2d.h"
 #include "platform/render/sprite.h"
 #include "platform/serial/type_registry.h"
+#include "weapons/pixel_collider2d.h"
 
 namespace game {
 
@@ -26,6 +27,11 @@ void SpriteDamage::Start() {
   renderer->sprite =
       Sprite::Create(_texture, {0, 0, static_cast<float>(source.width()), static_cast<float>(source.height())},
                      {0.5f, 0.5f}, shown->pixelsPerUnit);
+  FollowOutline();
+}
+
+void SpriteDamage::FollowOutline() {
+  if (auto* outline = GetComponent<PixelCollider2D>()) outline->Regenerate();
 }
 
 Texel SpriteDamage::WorldToTexel(Vec2 world) const {
@@ -35,7 +41,7 @@ Texel SpriteDamage::WorldToTexel(Vec2 world) const {
   Vec2 local = renderer->transform()->InverseTransformPoint(world);
   float x = local.x * shown->pixelsPerUnit + shown->pivot.x * shown->rect.width + shown->rect.x;
   float y = local.y * shown->pixelsPerUnit + shown->pivot.y * shown->rect.height + shown->rect.y;
-  return {static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y))};
+  return {RoundTexel(x), RoundTexel(y)};
 }
 
 void SpriteDamage::OnCollisionEnter2D(const Collision2D& collision) {
@@ -54,6 +60,7 @@ void SpriteDamage::SetPixels(Texel at) {
       _texture->SetPixel32(x, y, c);
     }
   _texture->Apply();
+  FollowOutline();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // SpriteDamage: a sprite that bullets hole. It draws a writable copy of its texture and clears the
-// alpha of a kHoleSize-texel square (colour kept) where a bullet's contact lands.
+// alpha of a kHoleSize-texel square (colour kept) where a bullet's contact lands. A PixelCollider2D on
+// the object follows the copy's outline, so later bullets pass through the holes.
 #pragma once
 #include <memory>
 
@@ -7,17 +8,13 @@
 #include "platform/core/component.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture_2d.h"
+#include "weapons/pixel_hole.h"
 
 namespace engine {
 struct Collision2D;
 }
 
 namespace game {
-
-struct Texel {
-  int x = 0, y = 0;
-  bool operator==(const Texel&) const = default;
-};
 
 class SpriteDamage : public Behaviour {
  public:
@@ -36,6 +33,10 @@ class SpriteDamage : public Behaviour {
   Texel WorldToTexel(Vec2 world) const;
 
   template <class V> void Visit(V& v) { v("spriteRenderer", spriteRenderer); }
+
+ private:
+  // Rebuilds the object's pixel-outline collider, when it has one, from the copy.
+  void FollowOutline();
 };
 
 }  // namespace game

@@ -12,10 +12,6 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(TestDestruction);
 
-namespace {
-int Round(float v) { return static_cast<int>(std::nearbyint(v)); }  // halves to even
-}  // namespace
-
 void TestDestruction::Start() {
   if (!spriteMask) spriteMask = GetComponent<SpriteMask>();
   SpriteMask* mask = spriteMask.Get();
@@ -57,8 +53,8 @@ int TestDestruction::HeightPixel() {
 Texel TestDestruction::World2Pixel(Vec2 pos) {
   if (WidthWorld() == 0 || HeightWorld() == 0) return {};
   Vec3 at = transform()->position();
-  return {Round(WidthPixel() * 0.5f + (pos.x - at.x) * (WidthPixel() / WidthWorld())),
-          Round(HeightPixel() * 0.5f + (pos.y - at.y) * (HeightPixel() / HeightWorld()))};
+  return {RoundTexel(WidthPixel() * 0.5f + (pos.x - at.x) * (WidthPixel() / WidthWorld())),
+          RoundTexel(HeightPixel() * 0.5f + (pos.y - at.y) * (HeightPixel() / HeightWorld()))};
 }
 
 void TestDestruction::OnTriggerEnter2D(Collider2D* other) {
@@ -70,14 +66,7 @@ void TestDestruction::MakeAHole(const Collider2D* col) {
   if (!col || !cloneTexture || WidthWorld() == 0) return;
   Bounds b = col->bounds();
   Texel c = World2Pixel(b.center);
-  int r = Round(b.extents.x * 2 * WidthPixel() / WidthWorld());
-  for (int i = 0; i <= r; ++i) {
-    int h = Round(std::sqrt(static_cast<float>(r * r - i * i)));
-    for (int j = 0; j <= h; ++j)
-      for (Texel t :
-           {Texel{c.x + i, c.y + j}, Texel{c.x - i, c.y + j}, Texel{c.x + i, c.y - j}, Texel{c.x - i, c.y - j}})
-        cloneTexture->SetPixel32(t.x, t.y, {0, 0, 0, 0});  // writes outside the texture are skipped
-  }
+  ClearTexelDisc(*cloneTexture, c, RoundTexel(b.extents.x * 2 * WidthPixel() / WidthWorld()));
   cloneTexture->Apply();
 }
 

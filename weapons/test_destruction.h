@@ -7,7 +7,7 @@
 #include "platform/core/component.h"
 #include "platform/render/sprite_mask.h"
 #include "platform/render/texture_2d.h"
-#include "weapons/sprite_damage.h"
+#include "weapons/pixel_hole.h"
 
 namespace engine {
 class Collider2D;

@@ -42,15 +42,18 @@ float GameEntity::CalculateResistence(float resistence, float damage) {
   return ReduceByResistance(damage, 100.f - resistence);
 }
 
-void GameEntity::TakeDamage(DamageType damageType, float damage) {
-  int r = 0;
+int GameEntity::ResistenceTo(DamageType damageType) const {
   switch (damageType) {
-    case DamageType::Laser: r = laserResistence; break;
-    case DamageType::Fire: r = fireResistence; break;
-    case DamageType::Bullet: r = bulletResistence; break;
-    case DamageType::Explosion: r = explosionResistence; break;
+    case DamageType::Laser: return laserResistence;
+    case DamageType::Fire: return fireResistence;
+    case DamageType::Bullet: return bulletResistence;
+    case DamageType::Explosion: return explosionResistence;
   }
-  health -= CalculateResistence(100.f - static_cast<float>(r), damage);
+  return 0;
+}
+
+void GameEntity::TakeDamage(DamageType damageType, float damage) {
+  health -= CalculateResistence(100.f - static_cast<float>(ResistenceTo(damageType)), damage);
   if (health <= 0 && !died_) {
     died_ = true;
     onDie.Invoke();

@@ -58,6 +58,8 @@ class GameEntity : public Behaviour {
 
   // The part of damage a resistance value lets through: resistence / 100 × damage.
   static float CalculateResistence(float resistence, float damage);
+  // The resistance (0..100) to a damage type.
+  int ResistenceTo(DamageType damageType) const;
   // Starts burning, or restarts the burn time of a running fire. The argument has no effect.
   void Ignite(bool disolve = false);
   void StartAcid();

@@ -10,6 +10,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/serial/templates.h"
 #include "tests/editing/editing_fixture.h"
+#include "weapons/explosive_utils.h"
+#include "vehicles/block_entity.h"
 #include "vehicles/vehicle_parent.h"
 #include "vehicles/vehicle_part.h"
 #include "vehicles/vehicle_part_control.h"
@@ -43,7 +45,7 @@ TEST_F(VehicleTemplatesTest, EveryPartLoadsWithItsSelectionBodyColliderSpriteAnd
       {"FrameLong", false, false, false, false}, {"FrameShort", false, false, false, false},
       {"FrameBox", false, false, false, false},  {"Wheel", true, false, false, false},
       {"Motor", false, true, false, false},      {"BrakeLight", false, false, true, true},
-      {"Headlight", false, false, false, true},
+      {"Headlight", false, false, false, true},  {"WoodBlock", false, false, false, false},
   };
   LogCapture warnings;
   float x = 0;
@@ -91,6 +93,32 @@ TEST_F(VehicleTemplatesTest, EveryPartLoadsWithItsSelectionBodyColliderSpriteAnd
   EXPECT_TRUE(container->GetComponent<VehicleParent>());
   EXPECT_TRUE(container->GetComponent<Rigidbody2D>());
   EXPECT_TRUE(container->GetComponent<HingeJoint2D>());
+}
+
+TEST_F(VehicleTemplatesTest, AGrenadeBreaksTheWoodBlockIntoFourPiecesThatFlyApartAndGo) {
+  VehiclePart* part = Spawn("WoodBlock", {0, -0.2f});
+  ASSERT_NE(part, nullptr);
+  auto* block = part->GetComponent<BlockEntity>();
+  ASSERT_TRUE(block && block->destroyedObjects);
+  ASSERT_EQ(block->onBreakSounds.size(), 2u);
+  for (const auto& clip : block->onBreakSounds) EXPECT_TRUE(clip);
+  Ref<Transform> debris = block->destroyedObjects;
+  EXPECT_FALSE(debris->gameObject()->activeSelf());
+  Frames(10);
+  ExplosiveUtils::ExplodeAtPointAndTakeHealth({-2, -0.2f}, 7, 20, 40);
+  EXPECT_TRUE(block->destroyed);
+  ASSERT_TRUE(debris->gameObject()->activeSelf());
+  Frames(3);
+  std::vector<Rigidbody2D*> pieces = debris->GetComponentsInChildren<Rigidbody2D>();
+  ASSERT_EQ(pieces.size(), 4u);
+  for (Rigidbody2D* piece : pieces) {
+    const float side = piece->position().x - debris->position().x;
+    EXPECT_GT(piece->velocity().x * side, 0) << "out from the centre";
+    EXPECT_LT(piece->velocity().Magnitude(), 20);
+    EXPECT_TRUE(piece->GetComponent<SpriteRenderer>()->sprite);
+  }
+  Frames(400);
+  EXPECT_FALSE(debris.IsAlive());
 }
 
 TEST_F(VehicleTemplatesTest, ACarOfTemplatePartsStartsWithSmokeLightsAndSoundAndDrivesOff) {

@@ -2,6 +2,8 @@
 // destroy threshold, shared character damage, bodies that are never kicked, and the parallel kick.
 #include <cmath>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "platform/jobs/parallel_for.h"
 #include "tests/weapons/explosion_fixture.h"
@@ -143,6 +145,21 @@ TEST_F(ExplosionTest, AGrenadeGivesAVehicleAFifthOfItsKick) {
   Frames(1);
   ExplosiveUtils::ExplodeAtPointAndTakeHealth({0, 0}, 10, 100, 0);
   EXPECT_NEAR(car->velocity().x, 0.2f * (100 + 70), 1e-2f);
+}
+
+TEST_F(ExplosionTest, TheGrenadeLogsItsCandidatesTheirSeedsAndEachKick) {
+  With<Vehicle>({3, 0});
+  Body({0, -3});  // listed before the vehicle, which lists itself again when it wakes
+  Frames(1);
+  const LogType level = Log::GetLevel();
+  Log::SetLevel(LogType::Debug);
+  LogCapture log(LogType::Debug);
+  ExplosiveUtils::ExplodeAtPointAndTakeHealth({0, 0}, 10, 100, 0);
+  ExplosiveUtils::ExplodeAtPointAndIgnite({0, 0}, 10, 100, 0);
+  Log::SetLevel(level);
+  const std::vector<std::string> expected = {
+      "2", "Velocity y100", "Velocity x0.7", "Velocity y1", "Velocity x100", "explode", "vehicle explode"};
+  EXPECT_EQ(log.lines, expected) << "the barrel's blast writes nothing";
 }
 
 struct AcidCase {

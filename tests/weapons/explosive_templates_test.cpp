@@ -2,10 +2,13 @@
 // active button lights the fuse; it goes off after its delay and leaves the scene.
 #include <string>
 
+#include "characters/hip_collider.h"
 #include "editing/selectable_item.h"
+#include "foundation/damage/shot.h"
 #include "foundation/foundation_services.h"
 #include "platform/core/layers.h"
 #include "platform/physics/box_collider2d.h"
+#include "platform/render/render_system.h"
 #include "platform/serial/resource.h"
 #include "platform/serial/templates.h"
 #include "tests/support/engine_fixture.h"
@@ -19,7 +22,7 @@ struct ExplosiveCase {
   bool holdable;
 };
 
-class ExplosiveTemplate : public EngineTest, public ::testing::WithParamInterface<ExplosiveCase> {
+class CatalogueExplosive : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -33,6 +36,8 @@ class ExplosiveTemplate : public EngineTest, public ::testing::WithParamInterfac
     Resources::ClearCache();
   }
 };
+
+class ExplosiveTemplate : public CatalogueExplosive, public ::testing::WithParamInterface<ExplosiveCase> {};
 
 TEST_P(ExplosiveTemplate, LightsFromTheActiveButtonAndGoesOffAfterItsDelay) {
   const std::string path = std::string("Items/Explosives/") + GetParam().name;
@@ -57,6 +62,22 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, ExplosiveTemplate,
                                            ExplosiveCase{"ExplosiveBarrel", false}, ExplosiveCase{"AcidBarrel", false},
                                            ExplosiveCase{"Mine", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CatalogueExplosive, TheAcidBarrelsLeakDissolvesTheSegmentItReaches) {
+  RenderSystem::Start();  // the stream's drops fly in the render phase
+  Ref<GameObject> barrel = Instantiate(Templates::Load("Items/Explosives/AcidBarrel"), Vec3{0, 0, 0}, 0);
+  ASSERT_TRUE(barrel);
+  auto* segment = new GameObject("Segment");
+  segment->transform()->SetPosition({1.2f, 0});
+  segment->AddComponent<BoxCollider2D>()->SetSize({0.3f, 3});
+  auto* hip = segment->AddComponent<HipCollider>();
+  Frames(20);
+  const Bounds box = barrel->GetComponent<BoxCollider2D>()->bounds();
+  barrel->SendMessage("Shot", Shot{{-1, 0}, {box.max().x, box.center.y}, 19, {}});
+  Frames(40);
+  EXPECT_TRUE(hip->isAciding);
+  EXPECT_FALSE(barrel->GetComponent<Explosive>()->Exploded());
+}
 
 }  // namespace
 }  // namespace game::test

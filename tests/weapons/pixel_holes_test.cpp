@@ -1,4 +1,5 @@
-// Pixel holes: bullets hole a paper target's own copy of its texture.
+// Pixel holes: bullets hole the props' own copies of their textures (paper target, sand wall, tin sign,
+// dirt mound), and the outline colliders follow the holes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +9,9 @@
 #include "tests/weapons/weapons_fixture.h"
 #include "platform/physics/physics2d.h"
 #include "platform/physics/polygon_collider2d.h"
+#include "weapons/ground_script.h"
 #include "weapons/pixel_collider2d.h"
+#include "weapons/player_ignore_collision.h"
 #include "weapons/sprite_damage.h"
 #include "weapons/surface_damage_manager.h"
 #include "weapons/test_destruction.h"
@@ -50,6 +53,25 @@ TEST_F(PaperTargetTest, ABulletClearsTheSquareUnderItsContactAndKeepsTheColour) 
   EXPECT_NE(target->_texture->GetPixel32(10, 130).a, 0);
   Color32 kept = target->_texture->GetPixel32(60, 80);
   EXPECT_EQ(kept, before);
+}
+
+TEST_F(PaperTargetTest, ItsOutlineFollowsTheHolesSoTheNextBulletStrikesDeeper) {
+  SpriteDamage* target = Target({3, 0});
+  auto* outline = target->GetComponent<PolygonCollider2D>();
+  EXPECT_EQ(Physics2D::OverlapPoint({2.5f, 0.2f}), outline);
+  for (int shot = 0; shot < 2; ++shot) {
+    Bullet* b = BulletPool::Current()->GetBullet();
+    b->gameObject()->tag = "Bullet";
+    b->transform()->SetPosition({0, 0.2f});
+    b->Init({1, 0}, 30, 10, new GameObject("weapon"), nullptr, 10);
+    Seconds(0.5f);
+    if (shot == 0) {
+      EXPECT_EQ(Physics2D::OverlapPoint({2.5f, 0.2f}), nullptr) << "in the hole";
+      EXPECT_EQ(Physics2D::OverlapPoint({2.5f, -0.4f}), outline);
+    }
+  }
+  // The second contact is at the back of the first hole, a quarter of a square in: x 0 to 49.
+  EXPECT_EQ(Cleared(*target->_texture), SpriteDamage::kHoleSize * SpriteDamage::kHoleSize);
 }
 
 struct EdgeCase {
@@ -146,6 +168,58 @@ TEST_F(SandHoleTest, ABulletThroughTheSandWallHolesItsMask) {
   Seconds(0.5f);
   EXPECT_FALSE(covers({2.25f, 0.3f}));  // where it entered
   EXPECT_TRUE(covers({3, -0.5f}));
+}
+
+// ---- ground holed by bullets ----
+
+TEST_F(SandHoleTest, BulletsHoleTheDirtMoundAndItsOutlineFollows) {
+  GameObject* g = Instantiate(Templates::Load("Items/Props/DirtMound"), Vec3{3, 0, 0}, 0, nullptr);
+  Frames(1);
+  auto* ground = g->GetComponent<GroundScript>();
+  ASSERT_TRUE(ground->cloneTexture);
+  ASSERT_TRUE(ground->pixelCollider);
+  auto* outline = g->GetComponent<PolygonCollider2D>();
+  EXPECT_GT(outline->pathCount(), 0);
+  EXPECT_EQ(Physics2D::OverlapPoint({3, 0.64f}), nullptr) << "the sky above the rolling top";
+  EXPECT_EQ(Physics2D::OverlapPoint({2.15f, 0}), outline);
+  const std::shared_ptr<Sprite> shown = g->GetComponent<SpriteRenderer>()->sprite;
+  EXPECT_EQ(shown->texture, ground->cloneTexture);
+  int holes = 0;
+  ground->OnMakeHole.Add([&] { ++holes; });
+  Bullet* b = BulletPool::Current()->GetBullet();
+  b->transform()->SetPosition({0, 0});
+  b->Init({1, 0}, 30, 10, new GameObject("weapon"), nullptr, 10);
+  Seconds(0.3f);
+  EXPECT_EQ(holes, 1);
+  // A bullet 0.08 wide makes a hole of radius 8 texels at its centre, just left of the edge.
+  EXPECT_TRUE(Clear(*ground->cloneTexture, 0, 65) && Clear(*ground->cloneTexture, 2, 65));
+  EXPECT_FALSE(Clear(*ground->cloneTexture, 12, 65));
+  EXPECT_EQ(Physics2D::OverlapPoint({2.105f, 0}), nullptr) << "the outline follows the hole";
+  EXPECT_EQ(g->GetComponent<SpriteRenderer>()->sprite, shown) << "changed in place";
+}
+
+TEST_F(SandHoleTest, EveryHoleMakesTheHierarchysCollidersIgnoreEachOtherAgain) {
+  auto* root = new GameObject("mound");
+  auto* dirt = new GameObject("dirt");
+  dirt->transform()->SetParent(root->transform());
+  dirt->AddComponent<SpriteRenderer>()->sprite =
+      Sprite::Create(Texture2D::Solid(256, 256, {120, 90, 60, 255}), {0, 0, 256, 256}, {0.5f, 0.5f}, 128);
+  dirt->AddComponent<PolygonCollider2D>();
+  auto* ground = dirt->AddComponent<GroundScript>();
+  CircleCollider2D* stone = Probe({0.5f, 0}, 0.3f);
+  stone->transform()->SetParent(root->transform());
+  root->AddComponent<PlayerIgnoreCollision>();
+  Frames(1);
+  auto* dirtCollider = dirt->GetComponent<PolygonCollider2D>();
+  EXPECT_TRUE(Physics2D::GetIgnoreCollision(dirtCollider, stone));
+  CircleCollider2D* pebble = Probe({-0.5f, 0}, 0.3f);
+  pebble->transform()->SetParent(root->transform());
+  EXPECT_FALSE(Physics2D::GetIgnoreCollision(dirtCollider, pebble));
+  ground->MakeAHole(Probe({0, 0}, 0.1f));
+  EXPECT_TRUE(Physics2D::GetIgnoreCollision(dirtCollider, pebble)) << "added since it was enabled";
+  EXPECT_TRUE(Physics2D::GetIgnoreCollision(stone, pebble));
+  EXPECT_TRUE(Clear(*ground->cloneTexture, 128 + 13, 128));
+  EXPECT_FALSE(Clear(*ground->cloneTexture, 128 + 14, 128));
 }
 
 // ---- a sign cut by the destructible sprite ----
