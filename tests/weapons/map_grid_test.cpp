@@ -2,6 +2,7 @@
 // per-slot store.
 #include "weapons/map_grid.h"
 
+#include "platform/physics/physics2d.h"
 #include "platform/storage/save_store.h"
 #include "tests/editing/editing_fixture.h"
 #include "weapons/grid_from_sprite.h"
@@ -19,7 +20,9 @@ class MapGridTest : public EditingTest {
     for (int i = 0; i < 6; ++i) {
       auto* cell = new GameObject("Cell" + std::to_string(i));
       cell->transform()->SetParent(g->transform());
+      cell->transform()->SetPosition({0, -0.5f - i});  // a column of unit cells going down from y = 0
       cell->AddComponent<Cell>();
+      cell->AddComponent<BoxCollider2D>();
       grid->Cells.emplace_back(cell);
     }
     Frames(1);
@@ -51,6 +54,19 @@ TEST_F(MapGridTest, ARemovedCellComesBackByRedoWithItsNumberKept) {
   grid->AddCell(CellAt(4));
   EXPECT_TRUE(grid->RemovedCells.empty());
   EXPECT_TRUE(CellAt(4)->activeSelf());
+}
+
+// Digging down a column as the ground digger does: a ray from above hits the top cell left, which is
+// removed; the next ray in the stepped world passes where it was and hits the cell below.
+TEST_F(MapGridTest, ARayDigsThroughTheColumnCellByCell) {
+  for (int expected = 0; expected < 3; ++expected) {
+    RaycastHit2D hit = Physics2D::Raycast({0, 5}, {0, -1});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.colliderPtr()->gameObject(), CellAt(expected));
+    MapGrid::Current()->RemoveCell(hit.colliderPtr()->gameObject());
+    Frames(1);
+  }
+  EXPECT_EQ(grid->RemovedCells, (std::vector<int>{0, 1, 2}));
 }
 
 // Objects that are not cells of the grid are ignored by both operations.
