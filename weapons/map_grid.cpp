@@ -16,14 +16,6 @@ MapGrid* MapGrid::Current() {
   return _current.Get();
 }
 
-void MapGrid::Awake() {
-  if (!_current) _current = this;
-}
-
-void MapGrid::OnDestroy() {
-  if (_current.Get() == this) _current = {};
-}
-
 int MapGrid::CellNumber(const GameObject* cell) const {
   if (!cell) return -1;
   for (size_t i = 0; i < Cells.size(); ++i)

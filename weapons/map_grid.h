@@ -17,7 +17,7 @@ class MapGrid : public Behaviour {
  public:
   static constexpr const char* kKeyPrefix = "MapCells";
 
-  // The scene's map grid, found on first use; nullptr without one.
+  // The scene's map grid, found on first use (and again once that one is destroyed); nullptr without one.
   static MapGrid* Current();
 
   // Columns and rows, and a cell's side (authoring).
@@ -40,9 +40,6 @@ class MapGrid : public Behaviour {
   // log line. A slot without the key restores nothing.
   void Save(const SaveGameStruct& saveGameStruct) const;
   void Load(const SaveGameStruct& saveGameStruct);
-
-  void Awake() override;
-  void OnDestroy() override;
 
   template <class V> void Visit(V& v) {
     v("CellCount", CellCount);

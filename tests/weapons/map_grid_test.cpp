@@ -31,7 +31,11 @@ class MapGridTest : public EditingTest {
   MapGrid* grid = nullptr;
 };
 
-TEST_F(MapGridTest, CurrentFindsTheScenesGrid) { EXPECT_EQ(MapGrid::Current(), grid); }
+TEST_F(MapGridTest, CurrentFindsTheScenesGridAndForgetsItWhenDestroyed) {
+  EXPECT_EQ(MapGrid::Current(), grid);
+  DestroyImmediate(grid->gameObject());
+  EXPECT_EQ(MapGrid::Current(), nullptr);
+}
 
 // A removed cell goes inactive onto the registry's removed stack; redo shows it again while its number
 // stays recorded; removing it again records it once more, not twice; AddCell forgets it.
