@@ -61,6 +61,20 @@ TEST_F(GroundStoreTest, TheNearestCellIsDug) {
   EXPECT_EQ(mask->activemask, (std::vector<int>{6, 7}));
 }
 
+TEST_F(GroundStoreTest, DiggingShownCellsInReachTakesTheGroundBehindThem) {
+  MeshCreator* ground = MakeGround(6, 3);
+  Mask* mask = AddMask(ground);
+  mask->DrawMaksAtPoint({1, 1, 0}, 8);      // cells 0, 1, 6, 7
+  mask->HideAtPoint({0.5f, 0.5f, -5}, 12);  // reach 1.5 from the centre of cell 0: all four
+  EXPECT_EQ(mask->destroyedmask, (std::vector<int>{0, 1, 6, 7}));
+  EXPECT_TRUE(mask->activemask.empty());
+  EXPECT_EQ(ground->triangleCount(), 36 - 8);
+  EXPECT_TRUE(ground->removedTriangles.empty());  // not a dig of the record
+  EXPECT_FALSE(RayAt({1.5f, 1.5f}));
+  EXPECT_TRUE(RayAt({2.5f, 0.5f}));  // hidden cells in reach stay
+  EXPECT_FALSE(Outline(ground)->OverlapPoint({0.5f, 1.5f}));
+}
+
 TEST_F(GroundStoreTest, DrawDigSaveAndLoadRestoreTheGroundAndBothLists) {
   MeshCreator* ground = MakeScene();
   Mask* mask = ground->GetComponent<Mask>();
