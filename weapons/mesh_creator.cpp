@@ -24,9 +24,11 @@ bool SamePoint(Vec3 a, Vec3 b) {
 float Length(Vec3 a, Vec3 b) { return (a - b).Magnitude(); }
 }  // namespace
 
-void MeshCreator::Awake() {
+void MeshCreator::Awake() { EnsureLiveMesh(); }
+
+void MeshCreator::EnsureLiveMesh() {
   MeshFilter* filter = GetMeshFilter();
-  if (!filter) return;
+  if (liveMeshMade_ || !filter) return;
   auto live = std::make_shared<Mesh>();
   if (!vertices.empty()) {
     live->vertices = vertices;
@@ -60,6 +62,7 @@ int MeshCreator::triangleCount() const {
 }
 
 void MeshCreator::SetLiveMesh(std::shared_ptr<Mesh> live) {
+  liveMeshMade_ = true;
   if (MeshFilter* f = GetMeshFilter()) f->mesh = live;
   GetMeshCollider()->SetSharedMesh(std::move(live));
 }
@@ -79,6 +82,7 @@ bool MeshCreator::deletePolygonIndex(int hitTri) {
 }
 
 bool MeshCreator::deletePolygonDontUpdateColliders(int hitTri) {
+  EnsureLiveMesh();
   Mesh* m = mesh();
   if (!m || hitTri < 0 || hitTri >= int(m->triangles.size() / 3)) return false;
   const int* corner = &m->triangles[3 * size_t(hitTri)];
@@ -103,6 +107,7 @@ bool MeshCreator::deletePolygonDontUpdateColliders(int hitTri) {
 }
 
 void MeshCreator::updateColliderEdges() {
+  EnsureLiveMesh();
   Mesh* m = mesh();
   GetMeshCollider()->SetSharedMesh(m ? GetMeshFilter()->mesh : nullptr);
   if (!_collider) {
