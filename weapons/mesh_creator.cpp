@@ -52,7 +52,7 @@ MeshCollider* MeshCreator::GetMeshCollider() {
 }
 
 Mesh* MeshCreator::mesh() const {
-  MeshFilter* f = GetMeshFilter();
+  MeshFilter* f = liveMeshMade_ ? GetMeshFilter() : nullptr;
   return f ? f->mesh.get() : nullptr;
 }
 const Mesh* MeshCreator::liveMesh() const { return mesh(); }
@@ -70,9 +70,10 @@ void MeshCreator::SetLiveMesh(std::shared_ptr<Mesh> live) {
 bool MeshCreator::raycast3D(const RaycastHit& hit) {
   const MeshCollider* c = hit.collider.Get();
   if (c && c->gameObject() != gameObject()) return false;
-  if (hit.triangleIndex < 0 || hit.triangleIndex >= triangleCount()) return false;
+  if (!deletePolygonDontUpdateColliders(hit.triangleIndex)) return false;
   removedTriangles.push_back(hit.triangleIndex);
-  return deletePolygonIndex(hit.triangleIndex);
+  updateColliderEdges();
+  return true;
 }
 
 bool MeshCreator::deletePolygonIndex(int hitTri) {

@@ -41,7 +41,7 @@ class MeshCreator : public Behaviour {
   // Adds one when the object has none.
   MeshCollider* GetMeshCollider();
   PolygonCollider2D* GetPolygonCollider2D() const { return _collider.Get(); }
-  // The live mesh, or nullptr before it is made.
+  // The live mesh (and its triangle count), or nullptr (0) before it is made.
   const Mesh* liveMesh() const;
   int triangleCount() const;
 
