@@ -1,6 +1,7 @@
 // The real map template: what each map carries beside its walls.
 #include "weapons/map_container.h"
 
+#include "foundation/settings/map_selection.h"
 #include "platform/serial/templates.h"
 #include "tests/platform/storage/data_folder_fixture.h"
 #include "weapons/light_flicker.h"
@@ -99,6 +100,22 @@ TEST_F(MapContainerTest, EveryMapHasAFlickeringLight) {
     EXPECT_LE(light->intensity, flicker->baseIntensity);
     EXPECT_GE(light->intensity, flicker->baseIntensity - flicker->flickerIntensity);
   }
+}
+
+// On the real template the desert lists its diggable ground's mask, the closest from anywhere; the
+// forest has none.
+TEST_F(MapContainerTest, TheDesertListsItsGroundMask) {
+  MapSelection::StoreFreshWorld(1, 1);
+  MapContainer* maps = LoadMaps();
+  ASSERT_NE(maps, nullptr);
+  ASSERT_EQ(maps->meshCreatorGenerateGridMasks.size(), 1u);
+  MeshCreatorGenerateGridMask* mask = maps->meshCreatorGenerateGridMasks[0].Get();
+  ASSERT_NE(mask, nullptr);
+  EXPECT_TRUE(mask->gameObject()->CompareTag("Ground"));
+  EXPECT_EQ(maps->GetClosestMesh({-40, 20}), mask);
+  maps->ShowMap(0, 1);
+  EXPECT_TRUE(maps->meshCreatorGenerateGridMasks.empty());
+  EXPECT_EQ(maps->GetClosestMesh({0, 0}), nullptr);
 }
 
 }  // namespace
