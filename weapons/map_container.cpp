@@ -30,10 +30,9 @@ MeshCreatorGenerateGridMask* MapContainer::GetClosestMesh(Vec2 point) const {
   return closest;
 }
 
-void MapContainer::CollectGridMasks() {
+void MapContainer::CollectGridMasks(const GameObject* shown) {
   meshCreatorGenerateGridMasks.clear();
-  if (shownMap_ < 0 || shownMap_ >= static_cast<int>(maps.size())) return;
-  if (GameObject* shown = maps[shownMap_].MapObject.Get())
+  if (shown)
     for (MeshCreatorGenerateGridMask* mask : shown->GetComponentsInChildren<MeshCreatorGenerateGridMask>(true))
       meshCreatorGenerateGridMasks.emplace_back(mask);
 }
@@ -58,7 +57,7 @@ void MapContainer::ShowMap(int map, int size) {
     if (GameObject* g = m.MapObject.Get()) g->SetActive(false);
   const Map& chosen = maps[shownMap_];
   if (GameObject* g = chosen.MapObject.Get()) g->SetActive(true);
-  CollectGridMasks();
+  CollectGridMasks(chosen.MapObject.Get());
 
   // The size indexes every wall's positions: it is checked once against the shortest list.
   int sizes = -1;

@@ -79,7 +79,7 @@ class MapContainer : public Behaviour {
   static inline const bool staticsReset_ = ResetOnEngineReset(current_);
   int shownMap_ = 0;
   int shownSize_ = 0;
-  void CollectGridMasks();
+  void CollectGridMasks(const GameObject* shown);
 };
 
 }  // namespace game
