@@ -147,6 +147,10 @@ void SceneObjectsContainer::RemoveWithCopy(GameObject* o) {
   deletedObjects.emplace_back(copy);
 }
 
+void SceneObjectsContainer::KeepRemoved(GameObject* removed) {
+  if (removed) deletedObjects.emplace_back(removed);
+}
+
 void SceneObjectsContainer::DeleteObject(GameObject* o) {
   if (!o || o->IsDestroyRequested()) return;
   RemoveWithCopy(o);

@@ -124,6 +124,7 @@ class SceneObjectsContainer : public SceneRegistry {
   void ClearSelectionHighlights() override;
   bool SelectCharacterFromSegment(GameObject* character, std::shared_ptr<Sprite> image) override;
   void SelectCharacter(GameObject* character, std::shared_ptr<Sprite> image) override;
+  void KeepRemoved(GameObject* removed) override;
 
   void Awake() override;
   void OnDestroy() override;

@@ -2,7 +2,7 @@
 """Generates the sandbox maps: flat-style art for each world (sky, far hills, decorations, ground), the
 main menu's world cards (a preview of each map composed from the same art) and size buttons, and the
 map template assets/Resources/Maps/MapContainer.json (maps, boundary walls and their positions for each
-map size). Pure standard library, deterministic. Usage: tools/gen_map_art.py"""
+map size, each map's flickering light). Pure standard library, deterministic. Usage: tools/gen_map_art.py"""
 import json
 import math
 import os
@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_catalogue_sprites as shapes  # noqa: E402  (shape helpers; its write_png comes from png_file)
+import gen_diggable_ground  # noqa: E402
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Resources")
 SPRITES = os.path.join(RES, "Sprites")
@@ -218,6 +219,27 @@ def pine(x, y, m):
 DECOR = {"tree": (256, 384, tree), "cactus": (192, 320, cactus), "pine": (256, 384, pine)}
 
 
+# ---- map lights ------------------------------------------------------------------------------------------
+
+# Each map's light: a halo around its sun, drawn over the sky and behind the sun, flickering gently.
+LIGHTS = {
+    "Forest": {"color": (1.0, 0.86, 0.45), "range": 9, "intensity": 1.4, "flicker": 0.3},
+    "Desert": {"color": (1.0, 0.74, 0.42), "range": 10, "intensity": 1.5, "flicker": 0.3},
+    "Winter": {"color": (0.82, 0.9, 1.0), "range": 8, "intensity": 1.3, "flicker": 0.3},
+}
+LIGHT_ORDER = -98  # after the sky, before the sun
+
+
+def map_light(doc, m):
+    """The map's light object: a Light with its LightFlicker, centred on the sun."""
+    light = LIGHTS[m["name"]]
+    (x0, y0, x1, y1), = [rect for name, rect in layout(m) if name == "Sun"]
+    return doc.obj("MapLight", ((x0 + x1) / 2, (y0 + y1) / 2), components=[
+        {"type": "Light", "fields": {"color": list(light["color"]) + [1], "range": light["range"],
+                                     "intensity": light["intensity"], "sortingOrder": LIGHT_ORDER}},
+        {"type": "LightFlicker", "fields": {"flicker": True, "flickerIntensity": light["flicker"]}}])
+
+
 # ---- preview cards ---------------------------------------------------------------------------------------
 
 def blit(canvas, cw, ch, view, img, rect):
@@ -342,6 +364,9 @@ def main():
         cw, ch, px = card(m, layers, layout(m))
         save("Menu/World" + m["name"], cw, ch, px)
         obj = map_object(doc, m, layers)
+        obj["children"].append(map_light(doc, m))
+        art = layers["Ground"]
+        gen_diggable_ground.make_diggable(doc, m, obj, (art["w"], art["h"], art["px"]), save, GROUND_TOP)
         map_objs.append(obj)
         maps_field.append({"MapObject": {"ref": obj["id"]},
                            "walls": [{"Wall": {"ref": walls[w]}, "Positions": [[p[0], p[1], 0] for p in pos]}
@@ -351,6 +376,7 @@ def main():
             "components": [{"type": "MapContainer", "id": container_id, "fields": {
                 "wallsBound": [{"ref": walls[w]} for w in WALLS], "maps": maps_field}}],
             "children": [doc.obj("Walls", children=wall_objs), doc.obj("Maps", children=map_objs)]}
+    gen_diggable_ground.add_loader(doc, root)
     os.makedirs(os.path.join(RES, "Maps"), exist_ok=True)
     with open(os.path.join(RES, "Maps", "MapContainer.json"), "w") as f:
         json.dump(root, f, indent=1)

@@ -4,6 +4,7 @@
 
 #include "foundation/settings/map_selection.h"
 #include "platform/serial/type_registry.h"
+#include "weapons/mesh_creator_generate_grid_mask.h"
 
 namespace game {
 
@@ -12,6 +13,28 @@ Bounds MapContainer::GetSceneBounds() const {
   for (const auto& wall : wallsBound)
     if (GameObject* g = wall.Get()) b.Encapsulate(Vec2(g->transform()->position()));
   return b;
+}
+
+MeshCreatorGenerateGridMask* MapContainer::GetClosestMesh(Vec2 point) const {
+  MeshCreatorGenerateGridMask* closest = nullptr;
+  float best = 0;
+  for (const auto& ref : meshCreatorGenerateGridMasks) {
+    MeshCreatorGenerateGridMask* mask = ref.Get();
+    if (!mask) continue;
+    const float d = (Vec2(mask->transform()->position()) - point).SqrMagnitude();
+    if (!closest || d < best) {
+      closest = mask;
+      best = d;
+    }
+  }
+  return closest;
+}
+
+void MapContainer::CollectGridMasks(const GameObject* shown) {
+  meshCreatorGenerateGridMasks.clear();
+  if (shown)
+    for (MeshCreatorGenerateGridMask* mask : shown->GetComponentsInChildren<MeshCreatorGenerateGridMask>(true))
+      meshCreatorGenerateGridMasks.emplace_back(mask);
 }
 
 void MapContainer::Awake() {
@@ -34,6 +57,7 @@ void MapContainer::ShowMap(int map, int size) {
     if (GameObject* g = m.MapObject.Get()) g->SetActive(false);
   const Map& chosen = maps[shownMap_];
   if (GameObject* g = chosen.MapObject.Get()) g->SetActive(true);
+  CollectGridMasks(chosen.MapObject.Get());
 
   // The size indexes every wall's positions: it is checked once against the shortest list.
   int sizes = -1;

@@ -1,5 +1,6 @@
 // MapContainer: shows the chosen map, moves the boundary walls to the positions of the chosen map size,
-// and reports the scene bounds they enclose (the box the camera stays in).
+// reports the scene bounds they enclose (the box the camera stays in) and lists the shown map's grid
+// masks of diggable ground.
 #pragma once
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "platform/core/transform.h"
 
 namespace game {
+
+class MeshCreatorGenerateGridMask;
 
 // One boundary wall and its local position for each map size (indexed by the size number). Walls are
 // held by their objects, which documents can refer to.
@@ -44,6 +47,8 @@ class MapContainer : public Behaviour {
   std::vector<Ref<GameObject>> wallsBound;
   // The selectable maps, indexed by the stored map choice.
   std::vector<Map> maps;
+  // The grid masks in the shown map's hierarchy, inactive objects included, in hierarchy order.
+  std::vector<Ref<MeshCreatorGenerateGridMask>> meshCreatorGenerateGridMasks;
 
   // An empty box at the origin grown to enclose every wall, so it always contains the origin.
   // Recomputed on each call.
@@ -54,7 +59,11 @@ class MapContainer : public Behaviour {
   int shownMap() const { return shownMap_; }
   int shownSize() const { return shownSize_; }
 
-  // Shows the map and places its walls for the size; out-of-range values are logged and replaced.
+  // The grid mask whose object lies nearest the point in x and y (the first on a tie); nullptr with none.
+  MeshCreatorGenerateGridMask* GetClosestMesh(Vec2 point) const;
+
+  // Shows the map, places its walls for the size and collects its grid masks; out-of-range values are
+  // logged and replaced. Showing another map (a saved slot's) collects that map's masks.
   void ShowMap(int map, int size);
 
   void Awake() override;
@@ -70,6 +79,7 @@ class MapContainer : public Behaviour {
   static inline const bool staticsReset_ = ResetOnEngineReset(current_);
   int shownMap_ = 0;
   int shownSize_ = 0;
+  void CollectGridMasks(const GameObject* shown);
 };
 
 }  // namespace game

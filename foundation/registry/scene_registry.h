@@ -37,6 +37,9 @@ class SceneRegistry : public Behaviour {
   virtual bool SelectCharacterFromSegment(GameObject* character, std::shared_ptr<Sprite> image) = 0;
   // A character picked by a double tap on its whole-body collider while the world is paused.
   virtual void SelectCharacter(GameObject* character, std::shared_ptr<Sprite> image) = 0;
+  // Puts an object taken out of the scene where it stands (already or soon inactive) on the removed
+  // stack: redo shows it again, clear-all destroys it.
+  virtual void KeepRemoved(GameObject* removed) = 0;
 
   // The first registry to wake becomes Current; it stops being Current when destroyed.
   void Awake() override;
