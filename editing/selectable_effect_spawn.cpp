@@ -67,7 +67,6 @@ void SelectableEffectSpawn::OnClickDown() {
   Vec2 m = Input::mousePosition();
   Vec3 at = cam->ScreenToWorldPoint({m.x, m.y, 0});
   GameObject* tool = Instantiate(templ, Vec3{at.x, at.y, kToolDepth}, 0);
-  tool->SetActive(true);
   _current = tool->GetComponent<Weapon>();
   if (SceneObjectsContainer* registry = sceneObjectsContainer.Get()) registry->actualSpecialEffect = tool;
 }

@@ -133,6 +133,11 @@ def sprite(ids, name, path, order, scale=1.0, active=True, node_id=None):
                 scale=(scale, scale), active=active, node_id=node_id)
 
 
+def template(name):
+    """A reference to another tool template."""
+    return {"template": f"Effects/Tools/{name}"}
+
+
 def looping(fields):
     fields["main"]["playOnAwake"] = True
     return fields
@@ -172,7 +177,7 @@ def atomic_bomb_spawner():
     ids = Ids()
     marker = sprite(ids, "TargetHitPoint", "Sprites/Effects/Target", 30, scale=3, node_id=10)
     return node(ids, "AtomicBombSpawner", components=[
-        comp(ids, "AtomicBombSpawner", {"bomb": "Effects/Tools/AtomicBomb", "targetHitPointSprite": rt(10)})],
+        comp(ids, "AtomicBombSpawner", {"bomb": template("AtomicBomb"), "targetHitPointSprite": rt(10)})],
         children=[sprite(ids, "Look", "Sprites/Effects/AtomicBomb", 30, scale=1.5), marker], node_id=1)
 
 
@@ -182,10 +187,10 @@ def atomic_bomb():
     return node(ids, "AtomicBomb", components=[
         comp(ids, "Rigidbody2D", {"mass": 20, "gravityScale": 2}),
         comp(ids, "CircleCollider2D", {"radius": 0.55}),
-        comp(ids, "AtomicBomb", {"explosionEffect": "Effects/Tools/AtomicExplosion", "_damage": 200, "radius": 50,
+        comp(ids, "AtomicBomb", {"explosionEffect": template("AtomicExplosion"), "_damage": 200, "radius": 50,
                                  "force": 200, "explodeClip": "Sounds/Explosion",
                                  "radiationSound": "Sounds/ExplosionSmall",
-                                 "groundEffect": "Effects/Tools/AtomicGroundMark", "fallPositionSprite": r(10)})],
+                                 "groundEffect": template("AtomicGroundMark"), "fallPositionSprite": r(10)})],
         children=[sprite(ids, "Look", "Sprites/Effects/AtomicBomb", 25, scale=1.2), marker], node_id=1)
 
 

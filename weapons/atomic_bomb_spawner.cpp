@@ -35,8 +35,7 @@ void AtomicBombSpawner::Drop() {
   if (canSpawnBomb && !Utils::IsPointerOverUIObject())
     if (const GameObject* templ = bomb.Get()) {
       Vec3 at = transform()->position();
-      GameObject* copy = Instantiate(templ, Vec3{at.x, kDropHeight, at.z}, 0);
-      copy->SetActive(true);
+      Instantiate(templ, Vec3{at.x, kDropHeight, at.z}, 0);
     }
   canSpawnBomb = false;
   engine::Destroy(gameObject());
