@@ -31,7 +31,11 @@ namespace {
 // hidden toast, and the liquid pool that clear-all empties.
 void BuildSandboxServices(Canvas* canvas) {
   auto* services = new engine::GameObject("SandboxServices");
-  services->AddComponent<WaterPool>();
+  auto* pool = services->AddComponent<WaterPool>();
+  pool->prefab = engine::Templates::Load("Effects/Liquids/WaterDrop");
+  pool->lavaPrefab = engine::Templates::Load("Effects/Liquids/LavaDrop");
+  pool->impactPrefab = engine::Templates::Load("Effects/Liquids/Impact");
+  pool->ruberoidPrefab = engine::Templates::Load("Effects/Liquids/RuberoidDrop");
   auto* buildMode = services->AddComponent<BuildMode>();
   NotificationPopUp* notice = MenuWidgets::BuildNotificationPopUp(canvas);
   notice->gameObject()->name = "BuildModeNotice";
