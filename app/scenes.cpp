@@ -22,6 +22,7 @@
 #include "platform/serial/templates.h"
 #include "vehicles/build_mode.h"
 #include "vehicles/vehicle_state_dump.h"
+#include "weapons/environment_state_dump.h"
 #include "weapons/water_pool.h"
 
 namespace game {
@@ -44,6 +45,7 @@ void BuildSandboxServices(Canvas* canvas) {
   buildMode->parentNotification = canvas->transform();
   buildMode->prefabPoint = engine::Templates::Load("Vehicles/SnapPoint");
   engine::StateDump::AddSection("vehicles", &DumpVehicleGroups);
+  engine::StateDump::AddSection("environment", &DumpEnvironment);
 }
 }  // namespace
 

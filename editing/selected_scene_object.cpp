@@ -21,7 +21,6 @@ void SelectedSceneObject::Awake() {
   installed_ = this;
   SpecialEffectHooks::hooks = {
       .shakeCamera = [] { if (CameraPanning* cam = SandboxCamera()) cam->DoShake(); },
-      .releaseCameraBlocker = [] { if (CameraPanning* cam = SandboxCamera()) cam->DeactivateBlocker(); },
       .disableEffects = [] { if (TopRightPanel* panel = TopRightPanel::Current()) panel->DisableEffects(); },
       .clearPreview = [] { TopRightPanel::setSprite.Invoke(nullptr); },
   };

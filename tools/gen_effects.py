@@ -173,6 +173,21 @@ def flame_thrower_effect():
         comp(ids, "FlameThrowerWffect", {"particles": r(11)})], node_id=1)
 
 
+DIGGABLE_GROUND_LAYER, RUBEROID_LAYER = 16, 14
+
+
+def map_digger_effect():
+    ids = Ids()
+    ring = sprite(ids, "Progress", "Sprites/Effects/DiggerRing", 31, scale=0, node_id=11)
+    circle = node(ids, "TimerCircle", children=[ring], active=False, node_id=10)
+    return node(ids, "MapDiggerEffect", components=[
+        comp(ids, "MapDiggerEffect", {"diggableGroundLayer": 1 << DIGGABLE_GROUND_LAYER,
+                                      "ruberoidLayer": 1 << RUBEROID_LAYER, "timerCircleTransform": rt(11),
+                                      "timerCircle": rt(10), "digClip": "Sounds/Impact/GroundLight",
+                                      "blockBreakClip": "Sounds/Impact/GroundHeavy", "maxTimeToDestroy": 1})],
+        children=[circle], node_id=1)
+
+
 def atomic_bomb_spawner():
     ids = Ids()
     marker = sprite(ids, "TargetHitPoint", "Sprites/Effects/Target", 30, scale=3, node_id=10)
@@ -224,9 +239,9 @@ ROW = [
     ("effect_flame_thrower", "FlameThrower", "FlameThrowerEffect"),
     ("effect_digger", "Digger", "MapDiggerEffect"),
     ("effect_atomic_bomb", "AtomicBomb", "AtomicBombSpawner"),
-    ("effect_water", "Water", "WaterSpawner"),
-    ("effect_lava", "Lava", "LavaSpawner"),
-    ("effect_ruberoid", "Ruberoid", "RuberoidSpawner"),
+    ("effect_water", "Water", "WaterDropSpawner"),
+    ("effect_lava", "Lava", "LavaDropSpawner"),
+    ("effect_ruberoid", "Ruberoid", "RuberoidDropSpawner"),
 ]
 
 
@@ -239,6 +254,7 @@ TEMPLATES = {
     "BlastEffect": blast_effect,
     "BlackHoleEffect": black_hole_effect,
     "FlameThrowerEffect": flame_thrower_effect,
+    "MapDiggerEffect": map_digger_effect,
     "AtomicBombSpawner": atomic_bomb_spawner,
     "AtomicBomb": atomic_bomb,
     "AtomicExplosion": atomic_explosion,

@@ -15,6 +15,7 @@
 #include "platform/tween/tween_render.h"
 #include "weapons/explosion_effects.h"
 #include "weapons/explosive_utils.h"
+#include "weapons/map_container.h"
 #include "weapons/special_effect_hooks.h"
 #include "weapons/water_pool.h"
 
@@ -22,7 +23,21 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(AtomicBomb);
 
+// The bomb comes from above the scene: the highest of the map's boundary walls, its ceiling, lets it in.
+void AtomicBomb::PassCeiling() {
+  MapContainer* maps = MapContainer::Current();
+  if (!maps) return;
+  GameObject* ceiling = nullptr;
+  for (const Ref<GameObject>& wall : maps->wallsBound)
+    if (GameObject* w = wall.Get(); w && (!ceiling || w->transform()->position().y > ceiling->transform()->position().y))
+      ceiling = w;
+  if (!ceiling) return;
+  for (Collider2D* own : GetComponentsInChildren<Collider2D>(true))
+    for (Collider2D* wall : ceiling->GetComponentsInChildren<Collider2D>(true)) Physics2D::IgnoreCollision(own, wall);
+}
+
 void AtomicBomb::Start() {
+  PassCeiling();
   if (GameObject* marker = fallPositionSprite.Get()) {
     Vec3 at = transform()->position();
     marker->transform()->SetPosition({at.x, kMarkerHeight, at.z});

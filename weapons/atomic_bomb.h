@@ -2,6 +2,7 @@
 // falls; its first hard contact (relative speed 10 or more) sets off one igniting explosion scaled by
 // its x scale, the blast and radiation sounds, a camera shake, the explosion effect (20 s), a ground
 // mark fading out over 50 s, and clears every liquid of the scene. The bomb is gone 0.05 s later.
+// It falls into the scene through the map's ceiling.
 #pragma once
 #include <memory>
 
@@ -47,6 +48,7 @@ class AtomicBomb : public Behaviour {
   }
 
  private:
+  void PassCeiling();
   void Explode(const Collision2D& collision);
   void LeaveGroundMark(const Collider2D* ground, Vec3 at) const;
   // Several contacts of one step may all be hard: the bomb explodes for the first only.

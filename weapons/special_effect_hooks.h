@@ -1,4 +1,4 @@
-// What the effect tools ask of the editing layer: the sandbox camera's shake and panning blocker, the
+// What the effect tools ask of the editing layer: the sandbox camera's shake, the
 // release of every effect button and the cleared preview picture. The editing layer fills these in
 // while its effect holder is awake; a scene without one leaves them empty and the calls do nothing.
 #pragma once
@@ -6,21 +6,21 @@
 
 #include "foundation/game_namespace.h"
 #include "platform/core/engine_statics.h"
+#include "weapons/weapon.h"
 
 namespace game {
 
 struct SpecialEffectHooks {
   // Shakes the sandbox camera.
   std::function<void()> shakeCamera;
-  // Lets the camera pan and zoom again (a second finger ended the tool).
-  std::function<void()> releaseCameraBlocker;
   // Releases every effect button of the top-right panel.
   std::function<void()> disableEffects;
   // Clears the preview picture of the selected item.
   std::function<void()> clearPreview;
 
   static void ShakeCamera() { Call(hooks.shakeCamera); }
-  static void ReleaseCameraBlocker() { Call(hooks.releaseCameraBlocker); }
+  // Lets the camera pan and zoom again (a second finger ended the tool): the weapons' own hook.
+  static void ReleaseCameraBlocker() { Call(Weapon::hooks.releaseCameraBlocker); }
   static void DisableEffects() { Call(hooks.disableEffects); }
   static void ClearPreview() { Call(hooks.clearPreview); }
 
