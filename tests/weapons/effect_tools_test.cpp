@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/layers.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
 #include "platform/physics/box_collider2d.h"
@@ -13,12 +14,14 @@
 #include "platform/serial/templates.h"
 #include "platform/render/render_system.h"
 #include "tests/weapons/explosion_fixture.h"
+#include "tests/weapons/ground_fixture.h"
 #include "weapons/atomic_bomb.h"
 #include "weapons/atomic_bomb_spawner.h"
 #include "weapons/black_hole_effect.h"
 #include "weapons/blast_effect.h"
 #include "weapons/flame_thrower_effect.h"
 #include "weapons/inflamable.h"
+#include "weapons/map_digger_effect.h"
 #include "weapons/water_pool.h"
 
 namespace game::test {
@@ -156,6 +159,69 @@ TEST_F(EffectToolsTest, TheFlameThrowerAimsAtThePointerAndSetsWhatItTouchesOnFir
   Release();
   Frames(1);
   EXPECT_FALSE(tool);
+}
+
+class MapDiggerTest : public EffectToolsTest {
+ protected:
+  // A ground of unit cells on the digger's layer, its top edge at y 0.
+  static MeshCreator* Ground(float left, int width) {
+    MeshCreator* ground = MakeGround(width, 3, {left, -3, 0});
+    ground->gameObject()->layer = LayerMask::NameToLayer("DiggableGround");
+    AddMask(ground);
+    return ground;
+  }
+  static int Digs(const MeshCreator* ground) { return static_cast<int>(ground->removedTriangles.size()); }
+  static float Ring(const MapDiggerEffect* digger) { return digger->timerCircleTransform->localScale().x; }
+  static bool RingShown(const MapDiggerEffect* digger) { return digger->timerCircle->gameObject()->activeSelf(); }
+};
+
+TEST_F(MapDiggerTest, DigsACellASecondAndTheRingStartsAgainAtEachRelease) {
+  MeshCreator* ground = Ground(0, 6);
+  auto* drop = new GameObject("ruberoid");
+  drop->layer = LayerMask::NameToLayer("Ruberoid");
+  drop->transform()->SetPosition({2.5f, -0.4f});
+  drop->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+  Press({2.5f, -0.5f});
+  auto* digger = Tool("Effects/Tools/MapDiggerEffect", {2.5f, -0.5f})->GetComponent<MapDiggerEffect>();
+  Seconds(0.5f);
+  EXPECT_TRUE(RingShown(digger));
+  EXPECT_NEAR(Ring(digger), 0.5f, 0.05f) << "the ring grows with the timer";
+  EXPECT_EQ(Digs(ground), 0);
+  Seconds(0.52f);
+  EXPECT_EQ(Digs(ground), 1) << "one cell after a second";
+  EXPECT_FALSE(drop->activeSelf()) << "ruberoid on the dug cell vanishes";
+  Seconds(1);
+  EXPECT_EQ(Digs(ground), 1) << "nothing left under the pointer";
+  EXPECT_FLOAT_EQ(digger->timer, 0);
+
+  MoveTo({3.5f, -0.5f});
+  Seconds(0.6f);
+  EXPECT_GT(digger->timer, 0.5f);
+  Release();
+  EXPECT_FLOAT_EQ(digger->timer, 0);
+  EXPECT_FALSE(RingShown(digger));
+  Press({3.5f, -0.5f});
+  Seconds(0.6f);
+  EXPECT_EQ(Digs(ground), 1) << "the new press starts the cell from nothing";
+  Seconds(0.45f);
+  EXPECT_EQ(Digs(ground), 2);
+}
+
+// A press that slides from one ground onto another digs the one under the pointer.
+TEST_F(MapDiggerTest, DigsTheMeshItsRayHit) {
+  MeshCreator* left = Ground(0, 4);
+  MeshCreator* right = Ground(5, 4);
+  Press({1.5f, -0.5f});
+  auto* digger = Tool("Effects/Tools/MapDiggerEffect", {1.5f, -0.5f})->GetComponent<MapDiggerEffect>();
+  Seconds(1.1f);
+  EXPECT_EQ(Digs(left), 1);
+  MoveTo({6.5f, -1.5f});
+  Seconds(1.1f);
+  EXPECT_EQ(Digs(right), 1);
+  EXPECT_EQ(Digs(left), 1);
+  EXPECT_EQ(digger->meshCreator.Get(), right);
+  for (MeshCreator* ground : {left, right})
+    EXPECT_EQ(ground->GetComponent<MeshCreatorGenerateGridMask>()->destroyedmask.size(), 1u) << "its own mask cell";
 }
 
 class AtomicBombTest : public EffectToolsTest {
