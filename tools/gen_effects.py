@@ -128,9 +128,12 @@ class Ids:
         return self.n
 
 
-def sprite(ids, name, path, order, scale=1.0, active=True, node_id=None):
-    return node(ids, name, components=[comp(ids, "SpriteRenderer", {"sprite": path, "sortingOrder": order})],
-                scale=(scale, scale), active=active, node_id=node_id)
+def sprite(ids, name, path, order, scale=1.0, active=True, node_id=None, color=None):
+    fields = {"sprite": path, "sortingOrder": order}
+    if color:
+        fields["color"] = color
+    return node(ids, name, components=[comp(ids, "SpriteRenderer", fields)], scale=(scale, scale), active=active,
+                node_id=node_id)
 
 
 def template(name):
@@ -165,7 +168,7 @@ def black_hole_effect():
 
 def flame_thrower_effect():
     ids = Ids()
-    flames = stream(0.7, 9, 0.45, [1, 0.5, 0.12, 1], 70, angle=10, collide=0xFFFFFFFF)
+    flames = stream(0.8, 9, 0.9, [1, 0.5, 0.12, 1], 90, angle=10, collide=0xFFFFFFFF)
     flames["main"]["playOnAwake"] = False
     return node(ids, "FlameThrowerEffect", components=[
         comp(ids, "ParticleSystem", flames, 11),
@@ -228,7 +231,8 @@ def atomic_explosion():
 
 def atomic_ground_mark():
     ids = Ids()
-    return node(ids, "AtomicGroundMark", children=[sprite(ids, "Look", "Sprites/Marks/Scorch", 3, scale=6)],
+    return node(ids, "AtomicGroundMark", children=[sprite(ids, "Look", "Sprites/Marks/Scorch", 3, scale=6,
+                                      color=[0.2, 0.14, 0.1, 0.9])],
                 node_id=1)
 
 
@@ -236,12 +240,12 @@ def atomic_ground_mark():
 ROW = [
     ("effect_blast", "Blast", "BlastEffect"),
     ("effect_black_hole", "BlackHole", "BlackHoleEffect"),
-    ("effect_flame_thrower", "FlameThrower", "FlameThrowerEffect"),
+    ("effect_flamethrower", "FlameThrower", "FlameThrowerEffect"),
     ("effect_digger", "Digger", "MapDiggerEffect"),
     ("effect_atomic_bomb", "AtomicBomb", "AtomicBombSpawner"),
     ("effect_water", "Water", "WaterDropSpawner"),
     ("effect_lava", "Lava", "LavaDropSpawner"),
-    ("effect_ruberoid", "Ruberoid", "RuberoidDropSpawner"),
+    ("effect_tar", "Ruberoid", "RuberoidDropSpawner"),
 ]
 
 
