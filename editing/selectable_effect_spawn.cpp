@@ -79,10 +79,7 @@ void SelectableEffectSpawn::OnClickUp() {
 }
 
 void SelectableEffectSpawn::Disable() {
-  if (SelectedSceneObject* holder = selectedSceneObject.Get()) holder->Selected = nullptr;
-  ShowSelected(false);
-  _selected = false;
-  Highlight(false);
+  Deselect();
   OnClickUp();
 }
 
