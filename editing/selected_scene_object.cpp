@@ -20,8 +20,14 @@ CameraPanning* SandboxCamera() { return FindObjectOfType<CameraPanning>(); }
 void SelectedSceneObject::Awake() {
   installed_ = this;
   SpecialEffectHooks::hooks = {
-      .shakeCamera = [] { if (CameraPanning* cam = SandboxCamera()) cam->DoShake(); },
-      .disableEffects = [] { if (TopRightPanel* panel = TopRightPanel::Current()) panel->DisableEffects(); },
+      .shakeCamera =
+          [] {
+            if (CameraPanning* cam = SandboxCamera()) cam->DoShake();
+          },
+      .disableEffects =
+          [] {
+            if (TopRightPanel* panel = TopRightPanel::Current()) panel->DisableEffects();
+          },
       .clearPreview = [] { TopRightPanel::setSprite.Invoke(nullptr); },
   };
 }

@@ -29,7 +29,8 @@ void AtomicBomb::PassCeiling() {
   if (!maps) return;
   GameObject* ceiling = nullptr;
   for (const Ref<GameObject>& wall : maps->wallsBound)
-    if (GameObject* w = wall.Get(); w && (!ceiling || w->transform()->position().y > ceiling->transform()->position().y))
+    if (GameObject* w = wall.Get();
+        w && (!ceiling || w->transform()->position().y > ceiling->transform()->position().y))
       ceiling = w;
   if (!ceiling) return;
   for (Collider2D* own : GetComponentsInChildren<Collider2D>(true))
@@ -77,7 +78,8 @@ void AtomicBomb::LeaveGroundMark(const Collider2D* ground, Vec3 at) const {
   Vec2 p = ground ? Physics2D::ClosestPoint({at.x, at.y}, ground) : Vec2{at.x, at.y};
   GameObject* copy = Instantiate(mark, Vec3{p.x, p.y, 0}, 0);
   copy->SetActive(true);
-  if (auto* look = copy->GetComponentInChildren<SpriteRenderer>(true)) Tween::Fade(look, 0, kGroundMarkSeconds).SetLink(copy);
+  if (auto* look = copy->GetComponentInChildren<SpriteRenderer>(true))
+    Tween::Fade(look, 0, kGroundMarkSeconds).SetLink(copy);
   engine::Destroy(copy, kGroundMarkSeconds);
 }
 

@@ -46,8 +46,12 @@ class EffectsPanelTest : public EditingTest {
     panel->selectableEffectSpawns.emplace_back(g);
     return spawn;
   }
-  static bool Selected(const SelectableEffectSpawn* s) { return s->_selected && s->selectedImage->gameObject()->activeSelf(); }
-  GameObject* Current(const SelectableEffectSpawn* s) const { return s->_current ? s->_current->gameObject() : nullptr; }
+  static bool Selected(const SelectableEffectSpawn* s) {
+    return s->_selected && s->selectedImage->gameObject()->activeSelf();
+  }
+  GameObject* Current(const SelectableEffectSpawn* s) const {
+    return s->_current ? s->_current->gameObject() : nullptr;
+  }
 
   DragCustom* dragger = nullptr;
   TopRightPanel* panel = nullptr;

@@ -124,8 +124,8 @@ TEST_F(EffectToolsTest, TheBlackHoleDrawsBodiesInAndFollowsThePointer) {
 
 // The black hole, the flame thrower and the bomb tool end at once when a second finger touches.
 TEST_F(EffectToolsTest, ASecondFingerEndsTheTool) {
-  for (const char* path : {"Effects/Tools/BlackHoleEffect", "Effects/Tools/FlameThrowerEffect",
-                           "Effects/Tools/AtomicBombSpawner"}) {
+  for (const char* path :
+       {"Effects/Tools/BlackHoleEffect", "Effects/Tools/FlameThrowerEffect", "Effects/Tools/AtomicBombSpawner"}) {
     Press({1, 1});
     Ref<GameObject> tool = Tool(path, {1, 1});
     Frames(2);
