@@ -4,6 +4,9 @@
 #include "editing/selected_scene_object.h"
 #include "editing/top_right_panel.h"
 #include "platform/core/engine.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic_raycaster.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "tests/editing/editing_fixture.h"
 
@@ -114,8 +117,8 @@ TEST_F(EffectsPanelTest, APressCreatesTheToolUnderThePointerAndTheReleaseLetsItG
   EXPECT_FALSE(next) << "Disable lets the tool go";
 }
 
-// No tool comes while an object is dragged or with two fingers down.
-TEST_F(EffectsPanelTest, NoToolWhileDraggingOrWithTwoFingers) {
+// No tool comes while an object is dragged, with two fingers down or from a press on a panel.
+TEST_F(EffectsPanelTest, NoToolWhileDraggingWithTwoFingersOrOverAPanel) {
   SelectableItem* crate = Prop("crate", {0, 0});
   Frames(1);
   first->OnClick();
@@ -131,6 +134,23 @@ TEST_F(EffectsPanelTest, NoToolWhileDraggingOrWithTwoFingers) {
   EXPECT_EQ(Current(first), nullptr);
   Input::PushMouseButton(1, false, ScreenOf({3, 3}));
   Release(ScreenOf({3, 3}));
+
+  // A panel over the left edge of the screen.
+  auto* canvasObject = new GameObject("Canvas");
+  canvasObject->AddComponent<RectTransform>();
+  canvasObject->AddComponent<Canvas>();
+  canvasObject->AddComponent<GraphicRaycaster>();
+  auto* panelObject = new GameObject("Panel");
+  panelObject->transform()->SetParent(canvasObject->transform(), false);
+  auto* rect = panelObject->AddComponent<RectTransform>();
+  rect->SetAnchors({0, 0}, {0, 1});
+  rect->SetPivot({0, 0.5f});
+  rect->SetSizeDelta({200, 0});
+  panelObject->AddComponent<Image>();
+  Frames(1);
+  Press({100, ScreenOf({0, 0}).y});
+  EXPECT_EQ(Current(first), nullptr) << "a press on the panel";
+  Release({100, ScreenOf({0, 0}).y});
 
   Press(ScreenOf({3, 3}));
   EXPECT_NE(Current(first), nullptr) << "one finger on the empty world makes the tool";
