@@ -22,6 +22,7 @@
 #include "platform/serial/templates.h"
 #include "vehicles/build_mode.h"
 #include "vehicles/vehicle_state_dump.h"
+#include "weapons/environment_state_dump.h"
 #include "weapons/water_pool.h"
 
 namespace game {
@@ -31,7 +32,11 @@ namespace {
 // hidden toast, and the liquid pool that clear-all empties.
 void BuildSandboxServices(Canvas* canvas) {
   auto* services = new engine::GameObject("SandboxServices");
-  services->AddComponent<WaterPool>();
+  auto* pool = services->AddComponent<WaterPool>();
+  pool->prefab = engine::Templates::Load("Effects/Liquids/WaterDrop");
+  pool->lavaPrefab = engine::Templates::Load("Effects/Liquids/LavaDrop");
+  pool->impactPrefab = engine::Templates::Load("Effects/Liquids/Impact");
+  pool->ruberoidPrefab = engine::Templates::Load("Effects/Liquids/RuberoidDrop");
   auto* buildMode = services->AddComponent<BuildMode>();
   NotificationPopUp* notice = MenuWidgets::BuildNotificationPopUp(canvas);
   notice->gameObject()->name = "BuildModeNotice";
@@ -40,6 +45,7 @@ void BuildSandboxServices(Canvas* canvas) {
   buildMode->parentNotification = canvas->transform();
   buildMode->prefabPoint = engine::Templates::Load("Vehicles/SnapPoint");
   engine::StateDump::AddSection("vehicles", &DumpVehicleGroups);
+  engine::StateDump::AddSection("environment", &DumpEnvironment);
 }
 }  // namespace
 

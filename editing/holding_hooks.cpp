@@ -1,10 +1,12 @@
 #include "editing/holding_hooks.h"
 
 #include "characters/player.h"
+#include "editing/camera_panning.h"
 #include "editing/scene_objects_container.h"
 #include "editing/selectable_item.h"
 #include "editing/selectable_item_selection.h"
 #include "platform/app/state_dump.h"
+#include "platform/core/scene.h"
 #include "platform/core/transform.h"
 #include "platform/render/sprite_renderer.h"
 #include "weapons/syringe.h"
@@ -57,6 +59,9 @@ void HoldingHooks::Install(SceneObjectsContainer* registry) {
   };
   Weapon::hooks.activate = [](GameObject* go) {
     if (auto* item = go->GetComponent<SelectableItem>()) item->Active();
+  };
+  Weapon::hooks.releaseCameraBlocker = [] {
+    if (auto* panning = FindObjectOfType<CameraPanning>()) panning->DeactivateBlocker();
   };
 }
 

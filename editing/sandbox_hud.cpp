@@ -14,6 +14,7 @@
 #include "editing/name_banner.h"
 #include "editing/pause_menu.h"
 #include "editing/scene_objects_container.h"
+#include "editing/selectable_effect_spawns_row.h"
 #include "editing/top_left_panel.h"
 #include "editing/top_right_panel.h"
 #include "foundation/localization/localized_string.h"
@@ -321,7 +322,7 @@ TopLeftPanel* MakeTopLeft(Canvas* canvas, ConfirmPanel* clear, SandboxHud& hud) 
   return panel;
 }
 
-TopRightPanel* MakeTopRight(Canvas* canvas) {
+TopRightPanel* MakeTopRight(Canvas* canvas, LeftPanel* catalogue) {
   RectTransform* frame = W::Rect(canvas, "PreviewFrame", {1, 1}, {1, 1}, {1, 1}, {-24, -24}, {200, 200});
   W::Picture(frame, "Sprites/HUD/Panel", HudStyle::paper);
   RectTransform* pic = W::Rect(frame, "Preview", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
@@ -331,9 +332,16 @@ TopRightPanel* MakeTopRight(Canvas* canvas) {
   preview->raycastTarget = false;
 
   // Out of view above the screen until the toggle slides it down below the preview.
-  RectTransform* effects = W::Rect(canvas, "EffectsPanel", {1, 1}, {1, 1}, {1, 1}, {-24, 190}, {200, 180});
+  constexpr float kRowWidth = EffectsRowHud::kColumns * (EffectsRowHud::kCell + EffectsRowHud::kSpacing);
+  constexpr float kEffectsHeight = EffectsRowHud::kCell + 68;
+  RectTransform* effects = W::Rect(canvas, "EffectsPanel", {1, 1}, {1, 1}, {1, 1},
+                                   {-24, TopRightPanel::HiddenY(kEffectsHeight)}, {kRowWidth + 16, kEffectsHeight});
   W::Picture(effects, "Sprites/HUD/Panel", HudStyle::paper);
   auto* panel = effects->gameObject()->AddComponent<TopRightPanel>();
+  RectTransform* row = W::Rect(effects, "EffectsRow", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -12},
+                               {kRowWidth - EffectsRowHud::kSpacing, EffectsRowHud::kCell});
+  RectTransform* caption = W::Rect(effects, "EffectName", {0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {-16, 40});
+  EffectsRowHud::Build(panel, row, caption, catalogue);
   RectTransform* grid = W::Rect(effects, "EffectsGrid", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {180, 160});
   grid->gameObject()->SetActive(false);
   panel->secondGrid = grid;
@@ -405,7 +413,7 @@ SandboxHud BuildSandboxHud(const std::string& catalogue) {
       if (TopLeftPanel* p = topLeft.Get()) p->PauseNew(state);
     };
   }
-  hud.topRightPanel = MakeTopRight(hud.canvas);
+  hud.topRightPanel = MakeTopRight(hud.canvas, hud.leftPanel);
   MakeNameBanner(hud.canvas);
   MakeAimingSlider(hud.canvas);
   clear->transform()->SetAsLastSibling();

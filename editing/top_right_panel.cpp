@@ -99,7 +99,7 @@ void TopRightPanel::CloseOpenPanel() {
   RectTransform* grid = secondGrid.Get();
   if (opened) {
     PanelSlide::TurnTo(turn, 90, animationCurve);
-    PanelSlide::SlideY(rect, 190, animationCurve);
+    PanelSlide::SlideY(rect, HiddenY(rect ? rect->sizeDelta().y : 0), animationCurve);
     if (grid) {
       Ref<RectTransform> gridRef = grid;
       secondGreedTween = Tween::AnchorMoveX(grid, 0, 1).SetUpdate(true).SetLink(grid).OnComplete([gridRef] {
@@ -109,7 +109,7 @@ void TopRightPanel::CloseOpenPanel() {
     }
   } else {
     PanelSlide::TurnTo(turn, -90, animationCurve);
-    PanelSlide::SlideY(rect, -216, animationCurve);
+    PanelSlide::SlideY(rect, kShownY, animationCurve);
     TutorialHints::ShowOnce(TutorialKeys::choosePower);
     if (grid) {
       grid->gameObject()->SetActive(true);

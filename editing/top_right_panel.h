@@ -48,6 +48,10 @@ class TopRightPanel : public Behaviour {
   Ref<GameObject> infoPanel;
   Ref<RectTransform> secondGrid;
 
+  // The effects panel slides between this height above the top of the screen and shownY below it.
+  static constexpr float kShownY = -216;
+  static constexpr float HiddenY(float panelHeight) { return panelHeight + 10; }
+
   Button* CloseButton() const { return closeButton.Get(); }
 
   void SetSprite(std::shared_ptr<Sprite> sprite);

@@ -30,6 +30,8 @@ class Weapon : public GameEntity {
     std::function<void(GameObject*)> endAutoAttack;
     // Raises the activate event of the object's selection.
     std::function<void(GameObject*)> activate;
+    // Lets the camera pan and zoom again while an effect tool is out (a second finger came down).
+    std::function<void()> releaseCameraBlocker;
   };
   static inline Hooks hooks;
 

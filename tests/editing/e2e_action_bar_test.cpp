@@ -214,8 +214,8 @@ TEST_F(ActionBarHudTest, ResizeReadOutIsThePlaceInTheItemsRange) {
   }
 }
 
-// Each panel shows only what it holds: no pose row space without pose buttons, no effects toggle
-// without effects, and the bar's arrow goes once the selection is gone and the bar is closed.
+// Each panel shows only what it holds: no pose row space without pose buttons, the effects toggle
+// with the effects row, and the bar's arrow goes once the selection is gone and the bar is closed.
 TEST_F(ActionBarHudTest, PanelsShowOnlyWhatTheyHold) {
   SelectableItem* crate = Prop("Crate", {0, 0});
   SelectAndOpen(crate);
@@ -226,7 +226,7 @@ TEST_F(ActionBarHudTest, PanelsShowOnlyWhatTheyHold) {
   EXPECT_TRUE(poses->gameObject()->activeSelf());
   bar->walkButton->gameObject()->SetActive(false);
 
-  EXPECT_FALSE(hud.topRightPanel->closeButton->gameObject()->activeSelf()) << "no effect buttons";
+  EXPECT_TRUE(hud.topRightPanel->closeButton->gameObject()->activeSelf()) << "the effects row holds its buttons";
 
   registry->SetSelectedObject(nullptr);
   bar->selected = nullptr;
