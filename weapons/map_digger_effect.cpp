@@ -11,6 +11,7 @@
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics2d.h"
 #include "platform/serial/type_registry.h"
+#include "weapons/map_grid.h"
 #include "weapons/mesh_creator.h"
 #include "weapons/mesh_creator_generate_grid_mask.h"
 
@@ -30,9 +31,37 @@ void MapDiggerEffect::Update() {
 
 void MapDiggerEffect::DigStep(const Camera& camera) {
   RaycastHit hit;
-  if (Physics::Raycast(Physics::ScreenPointToRay(camera, Input::mousePosition()), diggableGroundLayer, hit)) {
-    // The mesh the ray hit is the one dug, also when the press moved onto another mesh.
+  const bool onGround =
+      Physics::Raycast(Physics::ScreenPointToRay(camera, Input::mousePosition()), diggableGroundLayer, hit);
+  // The mesh the ray hit is the one dug, also when the press moved onto another mesh.
+  if (onGround)
     if (auto* mesh = hit.collider->GetComponent<MeshCreator>()) meshCreator = mesh;
+  if (Advance(onGround)) Dig(hit);
+}
+
+void MapDiggerEffect::raycast2D() {
+  if (!_camera) _camera = Camera::main();
+  const Camera* camera = _camera.Get();
+  if (!camera) return;
+  const Ray ray = Physics::ScreenPointToRay(*camera, Input::mousePosition());
+  const Vec2 origin(ray.origin.x, ray.origin.y);
+  const Vec2 along(ray.direction.x, ray.direction.y);
+  // A camera looking straight on casts along no plane direction: the cell is the one under the point.
+  GameObject* cell = nullptr;
+  if (along.SqrMagnitude() > 0) {
+    if (RaycastHit2D hit = Physics2D::Raycast(origin, along.Normalized(), Mathf::Infinity, diggableGroundLayer))
+      cell = hit.colliderPtr()->gameObject();
+  } else if (Collider2D* under = Physics2D::OverlapPoint(origin, diggableGroundLayer)) {
+    cell = under->gameObject();
+  }
+  if (!Advance(cell != nullptr)) return;
+  if (MapGrid* grid = MapGrid::Current()) grid->RemoveCell(cell);
+  if (VibrationManager* haptics = VibrationManager::Current()) haptics->TriggerExplosive(1);
+}
+
+bool MapDiggerEffect::Advance(bool hit) {
+  bool due = false;
+  if (hit) {
     timer += Time::deltaTime;
     SFXManager* sfx = SFXManager::Current();
     if (Time::unscaledTime > lastFrame + digSoundDelay) {
@@ -42,7 +71,7 @@ void MapDiggerEffect::DigStep(const Camera& camera) {
     if (timer >= maxTimeToDestroy) {
       if (sfx) sfx->CustomClip(blockBreakClip);
       timer = 0;
-      Dig(hit);
+      due = true;
     }
   } else {
     timer = 0;
@@ -52,6 +81,7 @@ void MapDiggerEffect::DigStep(const Camera& camera) {
     float s = maxTimeToDestroy > 0 ? timer / maxTimeToDestroy : 0;
     ring->SetLocalScale({s, s, s});
   }
+  return due;
 }
 
 void MapDiggerEffect::Dig(const RaycastHit& hit) {

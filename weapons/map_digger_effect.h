@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/physics/raycast.h"
 #include "platform/render/camera.h"
@@ -38,6 +39,10 @@ class MapDiggerEffect : public Weapon {
   Ref<MeshCreator> meshCreator;
 
   void Update() override;
+  // The dig step for ground made of cell objects: the cell under the pointer (a 2D query against
+  // diggableGroundLayer) is removed from the map grid each maxTimeToDestroy seconds, with the same
+  // timer, sounds and ring. No scene has such ground yet.
+  void raycast2D();
 
   template <class V> void Visit(V& v) {
     Weapon::Visit(v);
@@ -53,6 +58,9 @@ class MapDiggerEffect : public Weapon {
  private:
   // One frame of digging at the pointer.
   void DigStep(const Camera& camera);
+  // Runs the timer, the dig sounds and the ring for a frame on (hit) or off the ground; true when a
+  // cell is due.
+  bool Advance(bool hit);
   // The cell at the hit goes: from the hit's own mesh, its grid mask and the ruberoid on it.
   void Dig(const RaycastHit& hit);
   void ShowRing(bool shown);

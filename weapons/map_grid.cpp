@@ -26,8 +26,7 @@ int MapGrid::CellNumber(const GameObject* cell) const {
 void MapGrid::RemoveCell(GameObject* cell) {
   const int number = CellNumber(cell);
   if (number < 0) return;
-  if (std::find(RemovedCells.begin(), RemovedCells.end(), number) == RemovedCells.end())
-    RemovedCells.push_back(number);
+  if (std::find(RemovedCells.begin(), RemovedCells.end(), number) == RemovedCells.end()) RemovedCells.push_back(number);
   if (SceneRegistry* registry = SceneRegistry::Current()) registry->KeepRemoved(cell);
   cell->SetActive(false);
 }

@@ -55,7 +55,8 @@ void Light::Draw(WorldBatch& batch) {
   auto at = [&](int ring, int k) { return ring == 0 ? first : first + 1 + (ring - 1) * kSegments + k % kSegments; };
   for (int k = 0; k < kSegments; ++k) batch.AddTriangle(first, at(1, k), at(1, k + 1));
   for (int ring = 1; ring < kRings; ++ring)
-    for (int k = 0; k < kSegments; ++k) batch.AddQuad(at(ring, k), at(ring + 1, k), at(ring + 1, k + 1), at(ring, k + 1));
+    for (int k = 0; k < kSegments; ++k)
+      batch.AddQuad(at(ring, k), at(ring + 1, k), at(ring + 1, k + 1), at(ring, k + 1));
   batch.End();
 }
 

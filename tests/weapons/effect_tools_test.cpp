@@ -22,6 +22,8 @@
 #include "weapons/flame_thrower_effect.h"
 #include "weapons/inflamable.h"
 #include "weapons/map_digger_effect.h"
+#include "weapons/map_grid.h"
+#include "weapons/map_grid_cell.h"
 #include "weapons/water_pool.h"
 
 namespace game::test {
@@ -222,6 +224,35 @@ TEST_F(MapDiggerTest, DigsTheMeshItsRayHit) {
   EXPECT_EQ(digger->meshCreator.Get(), right);
   for (MeshCreator* ground : {left, right})
     EXPECT_EQ(ground->GetComponent<MeshCreatorGenerateGridMask>()->destroyedmask.size(), 1u) << "its own mask cell";
+}
+
+// The cell-object step (no scene has such ground yet): the map cell under the pointer goes after a
+// second of digging, and only that cell.
+TEST_F(MapDiggerTest, TheCellStepRemovesTheMapCellUnderThePointer) {
+  auto* gridObject = new GameObject("MapGrid");
+  auto* grid = gridObject->AddComponent<MapGrid>();
+  for (int i = 0; i < 2; ++i) {
+    auto* cell = new GameObject("Cell");
+    cell->layer = LayerMask::NameToLayer("DiggableGround");
+    cell->transform()->SetParent(gridObject->transform(), false);
+    cell->transform()->SetPosition({i + 0.5f, -0.5f});
+    cell->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+    cell->AddComponent<Cell>();
+    grid->Cells.emplace_back(cell);
+  }
+  Press({1.5f, -0.5f});
+  auto* digger = Tool("Effects/Tools/MapDiggerEffect", {1.5f, -0.5f})->GetComponent<MapDiggerEffect>();
+  digger->SetEnabled(false);  // only the cell step runs
+  int frames = 0;
+  for (; grid->RemovedCells.empty() && frames < 100; ++frames) {
+    Frames(1);
+    digger->raycast2D();
+  }
+  EXPECT_EQ(grid->RemovedCells, (std::vector<int>{1}));
+  EXPECT_NEAR(frames * 0.02f, 1, 0.05f);
+  EXPECT_FALSE(grid->Cells[1]->activeSelf());
+  EXPECT_TRUE(grid->Cells[0]->activeSelf());
+  EXPECT_FLOAT_EQ(digger->timer, 0);
 }
 
 class AtomicBombTest : public EffectToolsTest {

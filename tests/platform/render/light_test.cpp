@@ -22,7 +22,7 @@ Light* MakeLight(Vec2 at, Color color, float range, float intensity, int order =
 // The glow adds its colour over what is drawn before it: most at the centre, less further out, nothing
 // past its range; what lies under it keeps its own colour beneath the added light.
 TEST_F(RenderTest, ALightAddsAGlowThatFadesToItsRange) {
-  Camera* cam = MakeCamera(2);  // 64 × 48 pixels over 5.3 × 4 units
+  Camera* cam = MakeCamera(2);                           // 64 × 48 pixels over 5.3 × 4 units
   MakeSprite({-1.25f, -1.25f}, 2.5f, {0, 0, 200, 255});  // blue below left of the centre
   MakeLight({0, 0}, Color::red(), 1.5f, 2);
   auto pixels = Frame();
@@ -45,8 +45,8 @@ TEST_F(EngineTest, LightGlowFallsOffWithDistanceAndScalesWithIntensity) {
     float intensity, distance, scale, expected;
   };
   const Case cases[] = {
-      {1, 0, 1, 0.25f},  {2, 0, 1, 0.5f},   {8, 0, 1, 1},   {1, 2, 1, 0.0625f},
-      {1, 4, 1, 0},      {1, 6, 1, 0},      {0, 0, 1, 0},   {1, 4, 2, 0.0625f},
+      {1, 0, 1, 0.25f}, {2, 0, 1, 0.5f}, {8, 0, 1, 1}, {1, 2, 1, 0.0625f},
+      {1, 4, 1, 0},     {1, 6, 1, 0},    {0, 0, 1, 0}, {1, 4, 2, 0.0625f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.intensity << " at " << c.distance << " scale " << c.scale);
