@@ -157,17 +157,21 @@ bool CopyRun(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const RectQ
   // pixels, every corner rounds towards zero to the same pixel relative to it.
   const int ox = std::max(0, covered.x), oy = std::max(0, covered.y);
   SDL_Rect area{ox, oy, dst.x + dst.w - ox, dst.y + dst.h - oy};
-  SDL_Texture* ready = RunCopy(r, tex.handle, tex.texture->HandleStamp(), v.data(), triangles.data(),
-                               static_cast<int>(triangles.size()), area);
-  if (!ready) return false;
+  RunCopyResult ready = RunCopy(r, tex.handle, tex.texture->HandleStamp(), tex.texture->IsOpaque(), v.data(),
+                                triangles.data(), static_cast<int>(triangles.size()), area);
+  if (!ready.texture) return false;
+  // Opaque pixels blended over anything are themselves: copied straight, and a clear they hide is skipped.
+  const bool opaque = ready.opaque && mode == SDL_BLENDMODE_BLEND;
+  SDL_Rect whole = TargetRect(r, std::nullopt);
+  if (opaque && SDL_RectEquals(&dst, &whole)) pendingClear.pending = false;
   ClearNow(r);
   if (recorder)
-    RecordGeometry(tex.handle, mode, v.data(), triangles.data(), triangles.size(), TargetRect(r, std::nullopt));
+    RecordGeometry(tex.handle, mode, v.data(), triangles.data(), triangles.size(), whole);
   SDL_Rect src{dst.x - ox, dst.y - oy, dst.w, dst.h};
-  SDL_SetTextureBlendMode(ready, mode);
-  SDL_SetTextureColorMod(ready, 255, 255, 255);
-  SDL_SetTextureAlphaMod(ready, 255);
-  SDL_RenderCopy(r, ready, &src, &dst);
+  SDL_SetTextureBlendMode(ready.texture, opaque ? SDL_BLENDMODE_NONE : mode);
+  SDL_SetTextureColorMod(ready.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(ready.texture, 255);
+  SDL_RenderCopy(r, ready.texture, &src, &dst);
   return true;
 }
 

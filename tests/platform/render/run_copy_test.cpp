@@ -15,12 +15,12 @@ using namespace engine;
 
 namespace {
 
-// A 7 × 5 texture, every texel its own colour, the top row half transparent.
-std::shared_ptr<Texture2D> Checks() {
+// A 7 × 5 texture, every texel its own colour, the top row as opaque as asked.
+std::shared_ptr<Texture2D> Checks(uint8_t topAlpha = 128) {
   auto t = std::make_shared<Texture2D>(7, 5);
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 7; ++x)
-      t->SetPixel32(x, y, Color32{uint8_t(x * 36), uint8_t(y * 60), uint8_t((x + y) % 2 * 200), uint8_t(y == 4 ? 128 : 255)});
+      t->SetPixel32(x, y, Color32{uint8_t(x * 36), uint8_t(y * 60), uint8_t((x + y) % 2 * 200), uint8_t(y == 4 ? topAlpha : 255)});
   t->Apply();
   return t;
 }
@@ -56,6 +56,17 @@ class RunCopyTest : public RenderTest {
     draw();
     return RenderDevice::ReadPixels(kWidth, kHeight);
   }
+  // The command as a frame draws it: over a clear that waits for the first draw (what was there before
+  // shows only where the clear was wrongly skipped).
+  static std::vector<Color32> Framed(const internal::DrawCommand& cmd) {
+    SDL_Renderer* r = RenderDevice::Sdl();
+    SDL_SetRenderDrawColor(r, 255, 0, 255, 255);
+    SDL_RenderClear(r);
+    internal::ClearBeforeNextDraw({20, 30, 40, 255});
+    internal::Execute(cmd);
+    internal::FinishPendingClear();
+    return RenderDevice::ReadPixels(kWidth, kHeight);
+  }
   // SDL's own triangles for the command.
   static void Triangles(const internal::DrawCommand& cmd) {
     SDL_Renderer* r = RenderDevice::Sdl();
@@ -80,26 +91,29 @@ class RunCopyTest : public RenderTest {
 };
 
 TEST_F(RunCopyTest, StillRunsAreKeptAndLandOnThePixelsOfTheirTriangles) {
-  auto texture = Checks();
+  auto texture = Checks(), opaque = Checks(255);
   const struct {
     const char* what;
     TiledRun run;
+    bool opaque = false;  // copied straight, over a clear it hides
   } cases[] = {
       {"inside the target", {5.5f, 3.25f, 50.75f, 41.6f}},
       {"cut by the left and top edges", {-9.25f, -6.5f, 40.2f, 30.8f}},
       {"cut by a clip starting inside it", {6.6f, 4.3f, 58.1f, 44.7f, Color::white(), SDL_Rect{20, 13, 30, 25}}},
       {"tinted and faded", {3.3f, 2.2f, 60.6f, 45.4f, Color{1, 0.6f, 0.3f, 0.7f}}},
+      {"opaque, over the whole target", {-3.5f, -2.5f, 70.2f, 51.3f}, true},
+      {"opaque, inside the target", {5.5f, 3.25f, 50.75f, 41.6f}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    internal::DrawCommand cmd = Fan(*texture, c.run);
+    internal::DrawCommand cmd = Fan(c.opaque ? *opaque : *texture, c.run);
     auto expected = Drawn([&] { Triangles(cmd); });
     const int before = internal::ReadyCopyCount();
     // The first frame draws the triangles themselves; the next one, still, keeps their copy.
-    EXPECT_EQ(Different(expected, Drawn([&] { internal::Execute(cmd); })), 0);
+    EXPECT_EQ(Different(expected, Framed(cmd)), 0);
     EXPECT_EQ(internal::ReadyCopyCount(), before);
     internal::AgeReadyCopies();
-    EXPECT_EQ(Different(expected, Drawn([&] { internal::Execute(cmd); })), 0);
+    EXPECT_EQ(Different(expected, Framed(cmd)), 0);
     EXPECT_EQ(internal::ReadyCopyCount(), before + 1);
     internal::AgeReadyCopies();
   }
