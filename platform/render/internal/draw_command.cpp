@@ -248,6 +248,9 @@ void FinishPendingClear() {
   pendingClear.pending = false;
 }
 
+void DropPendingClear() { pendingClear.pending = false; }
+
 void RecordDraws(std::vector<RecordedCopy>* out) { recorder = out; }
+bool IsRecordingDraws() { return recorder != nullptr; }
 
 }  // namespace engine::internal
