@@ -65,6 +65,7 @@ void RenderSystem::Start() {
       EnginePhase::Render, [] { RenderFrame(); }, 0);
   Engine::OnReset().Add([] {
     ScreenDrawList::Clear();
+    internal::ResetStillDraws();
     S().onlyForScreenshots = false;
   });
 }

@@ -157,4 +157,9 @@ void EndStillDraws() {
 
 int StillDrawCount() { return static_cast<int>(s.picture.draws.size()); }
 
+void ResetStillDraws() {
+  DropPicture();
+  s = State{};
+}
+
 }  // namespace engine::internal

@@ -20,5 +20,7 @@ bool TakeStillDraw(const DrawCommand& cmd);
 void EndStillDraws();
 // How many leading draws the kept picture stands for (0: none kept).
 int StillDrawCount();
+// Frees the picture and forgets the frames seen (the engine's reset).
+void ResetStillDraws();
 
 }  // namespace engine::internal
