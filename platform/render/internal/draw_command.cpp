@@ -165,8 +165,7 @@ bool CopyRun(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const RectQ
   SDL_Rect whole = TargetRect(r, std::nullopt);
   if (opaque && SDL_RectEquals(&dst, &whole)) pendingClear.pending = false;
   ClearNow(r);
-  if (recorder)
-    RecordGeometry(tex.handle, mode, v.data(), triangles.data(), triangles.size(), whole);
+  if (recorder) RecordGeometry(tex.handle, mode, v.data(), triangles.data(), triangles.size(), whole);
   SDL_Rect src{dst.x - ox, dst.y - oy, dst.w, dst.h};
   SDL_SetTextureBlendMode(ready.texture, opaque ? SDL_BLENDMODE_NONE : mode);
   SDL_SetTextureColorMod(ready.texture, 255, 255, 255);

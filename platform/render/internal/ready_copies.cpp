@@ -245,7 +245,8 @@ RunCopyResult RunCopy(SDL_Renderer* r, SDL_Texture* texture, uint64_t stamp, boo
     c.runsNow.insert(seen);
     if (!c.runsBefore.contains(seen)) return {};
   }
-  const bool mayBeOpaque = opaqueTexture && std::all_of(indices, indices + count, [&](int i) { return vertices[i].color.a == 255; });
+  const bool mayBeOpaque =
+      opaqueTexture && std::all_of(indices, indices + count, [&](int i) { return vertices[i].color.a == 255; });
   bool made = false, opaque = false;
   Kept* kept = Keep(key, int64_t(area.w) * area.h, [&] {
     made = true;

@@ -57,7 +57,8 @@ uint64_t Hash(const DrawCommand& cmd) {
   h = Mix(h, Color32::FromColor(cmd.add));
   SDL_Rect clip = cmd.clip.value_or(SDL_Rect{-1, -1, -1, -1});
   h = Mix(h, clip);
-  h = Mix(h, std::string_view(reinterpret_cast<const char*>(cmd.vertices.data()), cmd.vertices.size() * sizeof(SDL_Vertex)));
+  h = Mix(h, std::string_view(reinterpret_cast<const char*>(cmd.vertices.data()),
+                              cmd.vertices.size() * sizeof(SDL_Vertex)));
   return Mix(h, std::string_view(reinterpret_cast<const char*>(cmd.indices.data()), cmd.indices.size() * sizeof(int)));
 }
 
@@ -86,7 +87,12 @@ void Keep(SDL_Renderer* r, size_t count) {
   for (size_t i = 0; i < count; ++i) Execute(s.frame[i]);
   SDL_SetRenderTarget(r, nullptr);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-  s.picture = {t, std::vector<uint64_t>(s.hashes.begin(), s.hashes.begin() + long(count)), s.camera, s.clear, w, h,
+  s.picture = {t,
+               std::vector<uint64_t>(s.hashes.begin(), s.hashes.begin() + long(count)),
+               s.camera,
+               s.clear,
+               w,
+               h,
                RenderDevice::Generation()};
 }
 

@@ -20,7 +20,9 @@ std::shared_ptr<Texture2D> Checks(uint8_t topAlpha = 128) {
   auto t = std::make_shared<Texture2D>(7, 5);
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 7; ++x)
-      t->SetPixel32(x, y, Color32{uint8_t(x * 36), uint8_t(y * 60), uint8_t((x + y) % 2 * 200), uint8_t(y == 4 ? topAlpha : 255)});
+      t->SetPixel32(
+          x, y,
+          Color32{uint8_t(x * 36), uint8_t(y * 60), uint8_t((x + y) % 2 * 200), uint8_t(y == 4 ? topAlpha : 255)});
   t->Apply();
   return t;
 }

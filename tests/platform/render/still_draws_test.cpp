@@ -51,8 +51,14 @@ TEST_F(StillDrawsTest, StillDrawsAreKeptAsOnePictureAndDrawnAgainOnEveryChange) 
     std::function<void(Backdrop&)> change;
   } changes[] = {
       {"nothing", [](Backdrop&) {}},
-      {"the hill moves", [](Backdrop& b) { b.hill->transform()->SetPosition({0.2f, -0.3f}); }},
-      {"the tree's colour", [](Backdrop& b) { b.tree->color = Color{0.9f, 0.1f, 0.1f, 1}; }},
+      {"the hill moves",
+       [](Backdrop& b) {
+         b.hill->transform()->SetPosition({0.2f, -0.3f});
+       }},
+      {"the tree's colour",
+       [](Backdrop& b) {
+         b.tree->color = Color{0.9f, 0.1f, 0.1f, 1};
+       }},
       {"the hill hidden", [](Backdrop& b) { b.hill->gameObject()->SetActive(false); }},
       {"the sky's pixels",
        [](Backdrop& b) {
@@ -61,8 +67,12 @@ TEST_F(StillDrawsTest, StillDrawsAreKeptAsOnePictureAndDrawnAgainOnEveryChange) 
            for (int x = 0; x < t.width() / 2; ++x) t.SetPixel32(x, y, {250, 250, 0, 255});
          t.Apply();
        }},
-      {"the camera moves", [](Backdrop& b) { b.camera->transform()->SetPosition({0.3f, 0.2f, -10}); }},
-      {"the camera's background shows", [](Backdrop& b) {
+      {"the camera moves",
+       [](Backdrop& b) {
+         b.camera->transform()->SetPosition({0.3f, 0.2f, -10});
+       }},
+      {"the camera's background shows",
+       [](Backdrop& b) {
          b.sky->gameObject()->SetActive(false);
          b.camera->backgroundColor = Color{0.1f, 0.7f, 0.2f, 1};
        }},

@@ -172,9 +172,7 @@ TEST_F(LayoutTest, EveryChangeThatShouldMoveSomethingDoes) {
        [](Scene& s) { return s.items[1]; },
        {0, 0}},
       {"a content size fitter added to the panel",
-       [](Scene& s) {
-         s.panel->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
-       },
+       [](Scene& s) { s.panel->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize; },
        [](Scene& s) { return s.panel; },
        {760, 500},
        true},
