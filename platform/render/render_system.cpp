@@ -11,6 +11,7 @@
 #include "platform/render/internal/draw_command.h"
 #include "platform/render/internal/polygon_clip.h"
 #include "platform/render/internal/ready_copies.h"
+#include "platform/render/internal/still_draws.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_device.h"
 #include "platform/render/renderer.h"
@@ -64,6 +65,7 @@ void RenderSystem::Start() {
       EnginePhase::Render, [] { RenderFrame(); }, 0);
   Engine::OnReset().Add([] {
     ScreenDrawList::Clear();
+    internal::ResetStillDraws();
     S().onlyForScreenshots = false;
   });
 }
@@ -79,10 +81,13 @@ void RenderSystem::RenderCamera(Camera& cam) {
     SDL_SetRenderTarget(r, t);
   }
   const float w = float(cam.pixelWidth()), h = float(cam.pixelHeight());
+  SDL_Color clear{0, 0, 0, 0};
   if (cam.clearFlags == CameraClearFlags::SolidColor) {
     Color32 bg = Color32::FromColor(cam.backgroundColor);
-    internal::ClearBeforeNextDraw({bg.r, bg.g, bg.b, bg.a});
+    clear = {bg.r, bg.g, bg.b, bg.a};
+    internal::ClearBeforeNextDraw(clear);
   }
+  internal::BeginStillDraws(cam.GetInstanceID(), clear);
 
   WorldBatch batch;
   Transform* ct = cam.transform();
@@ -118,6 +123,7 @@ void RenderSystem::RenderCamera(Camera& cam) {
     k.renderer->visible_ = true;
     k.renderer->Draw(batch);
   }
+  internal::EndStillDraws();
   internal::FinishPendingClear();
   SDL_SetRenderTarget(r, previous);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/render/internal/draw_command.h"
 #include "platform/render/internal/polygon_clip.h"
+#include "platform/render/internal/still_draws.h"
 
 namespace engine {
 
@@ -132,7 +133,7 @@ void WorldBatch::End() {
   for (const Vertex2D& v : vertices_)
     cmd.vertices.push_back(internal::ToSdl(worldToPixels.MultiplyPoint(v.position), v.color, v.uv));
   cmd.indices = std::move(indices_);
-  internal::Execute(cmd);
+  if (!internal::TakeStillDraw(cmd)) internal::Execute(cmd);
   vertices_.clear();
   indices_.clear();
 }

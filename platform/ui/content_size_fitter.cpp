@@ -2,10 +2,15 @@
 
 #include "platform/core/game_object.h"
 #include "platform/serial/type_registry.h"
+#include "platform/ui/internal/layout_pass.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine {
+
+ContentSizeFitter::~ContentSizeFitter() { RemoveLayoutDriver(this); }
+void ContentSizeFitter::OnEnable() { AddLayoutDriver(this); }
+void ContentSizeFitter::OnDisable() { RemoveLayoutDriver(this); }
 
 void ContentSizeFitter::SetLayout() {
   auto* rt = GetComponent<RectTransform>();

@@ -15,6 +15,10 @@ class ContentSizeFitter final : public Behaviour {
   // Applies the fit now (the layout pass calls it before the object's own layout group runs).
   void SetLayout();
 
+  ~ContentSizeFitter() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
   template <class V> void Visit(V& v) {
     v("horizontalFit", horizontalFit);
     v("verticalFit", verticalFit);

@@ -2,10 +2,15 @@
 
 #include "platform/core/game_object.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/internal/layout_pass.h"
 #include "platform/ui/layout_element.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine {
+
+LayoutGroup::~LayoutGroup() { RemoveLayoutDriver(this); }
+void LayoutGroup::OnEnable() { AddLayoutDriver(this); }
+void LayoutGroup::OnDisable() { RemoveLayoutDriver(this); }
 
 RectTransform* LayoutGroup::rectTransform() const { return GetComponent<RectTransform>(); }
 

@@ -1,6 +1,6 @@
 // LayoutGroup: base of the components that place their children (horizontal, vertical, grid). Children
 // are anchored to the group's upper-left corner; padding and alignment apply inside the group's rect.
-// Layout runs every frame before input and drawing; LayoutRebuilder forces it at once.
+// Groups lay out every frame before input and drawing while enabled; LayoutRebuilder forces it at once.
 #pragma once
 #include <vector>
 
@@ -28,6 +28,10 @@ class LayoutGroup : public Behaviour {
  public:
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+  ~LayoutGroup() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   // Places the children inside the group's current rectangle.
   virtual void SetLayout() = 0;

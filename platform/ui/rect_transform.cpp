@@ -3,6 +3,7 @@
 #include "platform/core/game_object.h"
 #include "platform/serial/type_registry.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/internal/layout_pass.h"
 
 namespace engine {
 namespace {
@@ -57,6 +58,23 @@ Vec2 RectTransform::offsetMin() const { return anchoredPosition() - Vec2::Scale(
 Vec2 RectTransform::offsetMax() const { return anchoredPosition() + Vec2::Scale(sizeDelta_, Vec2::one() - pivot_); }
 
 void RectTransform::Changed() { ApplyLayout(); }
+
+void RectTransform::AwaitLayout() {
+  lastSync_ = ~0u;
+  if (gameObject() && isActiveAndEnabled()) AwaitFirstLayout(this);
+}
+
+RectTransform::~RectTransform() { ForgetFirstLayout(this); }
+
+void RectTransform::OnEnable() {
+  if (NeedsFirstLayout()) AwaitFirstLayout(this);
+}
+
+void RectTransform::OnDisable() { ForgetFirstLayout(this); }
+
+void RectTransform::OnTransformParentChanged() {
+  if (NeedsFirstLayout() && isActiveAndEnabled()) AwaitFirstLayout(this);
+}
 
 void RectTransform::SetAnchorMin(Vec2 v) {
   PullFromTransform();

@@ -55,6 +55,13 @@ class RectTransform final : public Component {
   void ApplyLayout();
   // The same, given the parent's rectangle, so a walk down the tree reads each rectangle once.
   void ApplyLayoutWithin(const Rect& parent);
+  // The fields were never written to the Transform (new, loaded or copied since): the layout pass will.
+  bool NeedsFirstLayout() const { return lastSync_ == ~0u; }
+
+  ~RectTransform() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnTransformParentChanged() override;
 
   template <class V> void Visit(V& v) {
     PullFromTransform();
@@ -64,7 +71,7 @@ class RectTransform final : public Component {
     v("anchoredPosition", anchoredPosition_);
     v("sizeDelta", sizeDelta_);
     // Loaded or copied fields win over the Transform on the next layout pass.
-    if constexpr (std::is_same_v<V, JsonReadVisitor> || std::is_same_v<V, CloneApplyVisitor>) lastSync_ = ~0u;
+    if constexpr (std::is_same_v<V, JsonReadVisitor> || std::is_same_v<V, CloneApplyVisitor>) AwaitLayout();
   }
 
  private:
@@ -75,6 +82,8 @@ class RectTransform final : public Component {
   // The Transform holds what the fields say (nothing moved it since the last write).
   bool InSync() const;
   void Changed();
+  // Forgets the last write, so the next layout pass writes the fields to the Transform.
+  void AwaitLayout();
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};

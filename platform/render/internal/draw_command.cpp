@@ -146,10 +146,38 @@ bool CopyTurned(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const Tu
   return true;
 }
 
+// A run of triangles that tiles an upright rectangle but not on whole texels, as its kept copy drawn by
+// SDL's own triangles, blitted within the target; false when it is not kept (yet).
+bool CopyRun(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const RectQuad& run, const SDL_Rect& target,
+             const std::vector<SDL_Vertex>& v, const std::vector<int>& triangles) {
+  if (!tex.handle || tex.silhouette) return false;
+  SDL_Rect covered = CoveredPixels(SnapToPixels(run, tex.width(), tex.height())), dst;
+  if (!SDL_IntersectRect(&covered, &target, &dst)) return true;
+  // The copy starts at or before every vertex, or at the target's own origin: moved by that many whole
+  // pixels, every corner rounds towards zero to the same pixel relative to it.
+  const int ox = std::max(0, covered.x), oy = std::max(0, covered.y);
+  SDL_Rect area{ox, oy, dst.x + dst.w - ox, dst.y + dst.h - oy};
+  RunCopyResult ready = RunCopy(r, tex.handle, tex.texture->HandleStamp(), tex.texture->IsOpaque(), v.data(),
+                                triangles.data(), static_cast<int>(triangles.size()), area);
+  if (!ready.texture) return false;
+  // Opaque pixels blended over anything are themselves: copied straight, and a clear they hide is skipped.
+  const bool opaque = ready.opaque && mode == SDL_BLENDMODE_BLEND;
+  SDL_Rect whole = TargetRect(r, std::nullopt);
+  if (opaque && SDL_RectEquals(&dst, &whole)) pendingClear.pending = false;
+  ClearNow(r);
+  if (recorder) RecordGeometry(tex.handle, mode, v.data(), triangles.data(), triangles.size(), whole);
+  SDL_Rect src{dst.x - ox, dst.y - oy, dst.w, dst.h};
+  SDL_SetTextureBlendMode(ready.texture, opaque ? SDL_BLENDMODE_NONE : mode);
+  SDL_SetTextureColorMod(ready.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(ready.texture, 255);
+  SDL_RenderCopy(r, ready.texture, &src, &dst);
+  return true;
+}
+
 // Draws the triangles in order. On the software renderer, pairs that make an upright rectangle go as
 // rectangle copies clipped to the target, turned ones as kept copies of their bounds, and runs of
-// triangles that tile an upright rectangle as one rectangle copy; accelerated renderers draw triangles
-// as fast, and sub-pixel.
+// triangles that tile an upright rectangle as one rectangle copy (on whole texels) or as a kept copy of
+// SDL's own triangles (off them); accelerated renderers draw triangles as fast, and sub-pixel.
 void Draw(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const SDL_Rect& target,
           const std::vector<SDL_Vertex>& v, const std::vector<int>& indices) {
   std::vector<int> triangles;
@@ -157,11 +185,11 @@ void Draw(SDL_Renderer* r, const Source& tex, SDL_BlendMode mode, const SDL_Rect
   const bool software = RenderDevice::IsSoftware();
   // The triangles gathered so far: one rectangle copy when they tile an upright rectangle.
   auto flush = [&] {
-    auto tiled = software ? AsTiledRect(v.data(), triangles.data(), static_cast<int>(triangles.size()), tex.width(),
-                                        tex.height())
-                          : std::nullopt;
+    const int count = static_cast<int>(triangles.size());
+    auto tiled = software ? AsTiledRect(v.data(), triangles.data(), count, tex.width(), tex.height()) : std::nullopt;
+    auto run = software && !tiled ? AsTiledRect(v.data(), triangles.data(), count, 0, 0) : std::nullopt;
     if (tiled) Copy(r, tex, mode, SnapToPixels(*tiled, tex.width(), tex.height()), target);
-    else Geometry(r, tex.handle, mode, v, triangles);
+    else if (!run || !CopyRun(r, tex, mode, *run, target, v, triangles)) Geometry(r, tex.handle, mode, v, triangles);
     triangles.clear();
   };
   for (int i = 0; i < n;) {
@@ -219,6 +247,9 @@ void FinishPendingClear() {
   pendingClear.pending = false;
 }
 
+void DropPendingClear() { pendingClear.pending = false; }
+
 void RecordDraws(std::vector<RecordedCopy>* out) { recorder = out; }
+bool IsRecordingDraws() { return recorder != nullptr; }
 
 }  // namespace engine::internal

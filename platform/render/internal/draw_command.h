@@ -29,6 +29,8 @@ void Execute(const DrawCommand& cmd);
 void ClearBeforeNextDraw(SDL_Color color);
 // Does a clear still waiting (nothing was drawn after it).
 void FinishPendingClear();
+// Forgets a clear still waiting: what is drawn next covers the whole target with opaque pixels.
+void DropPendingClear();
 
 // What a frame put on the target, as the plain rectangle copies that would draw the same textures at the
 // same places (benchmarks compare the frame with them).
@@ -39,5 +41,6 @@ struct RecordedCopy {
 };
 // Appends every later draw to out until called with nullptr.
 void RecordDraws(std::vector<RecordedCopy>* out);
+bool IsRecordingDraws();
 
 }  // namespace engine::internal

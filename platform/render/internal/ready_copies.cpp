@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/render/render_device.h"
@@ -19,6 +20,9 @@ struct Key {
   // For a turned quad, its grid point less the whole pixels its centre moved; zero for upright ones.
   int turn[6] = {0, 0, 0, 0, 0, 0};
   bool turned = false;
+  // For a run of triangles, its vertices relative to the copy's first pixel: position, texture coordinate,
+  // colour (two channels in each).
+  std::vector<float> run;
   bool operator==(const Key&) const = default;
 };
 struct KeyHash {
@@ -26,6 +30,7 @@ struct KeyHash {
     size_t h = std::hash<uint64_t>()(k.stamp) ^ (size_t(k.w) << 20) ^ size_t(k.h) ^ (size_t(k.color) << 32);
     for (float v : {k.x0, k.y0, k.x1, k.y1, k.u0, k.v0, k.u1, k.v1}) h = h * 1000003u ^ std::hash<float>()(v);
     for (int v : k.turn) h = h * 1000003u ^ std::hash<int>()(v);
+    for (float v : k.run) h = h * 1000003u ^ std::hash<float>()(v);
     return h;
   }
 };
@@ -33,9 +38,12 @@ struct Kept {
   SDL_Texture* texture = nullptr;
   uint64_t lastFrame = 0;
   int64_t pixels = 0;
+  bool opaque = false;  // every pixel of a run's copy is opaque
 };
 struct Cache {
   std::unordered_map<Key, Kept, KeyHash> copies;
+  // Runs asked for this frame and the one before, not kept yet.
+  std::unordered_set<size_t> runsNow, runsBefore;
   uint64_t frame = 0;
   int64_t pixels = 0;
   uint32_t generation = 0;
@@ -53,6 +61,8 @@ Cache& Current() {
   Cache& c = C();
   if (c.generation != RenderDevice::Generation()) {
     c.copies.clear();
+    c.runsNow.clear();
+    c.runsBefore.clear();
     c.pixels = 0;
     c.generation = RenderDevice::Generation();
   }
@@ -126,23 +136,54 @@ SDL_Texture* MakeTurned(SDL_Renderer* r, const Texture2D& texture, bool silhouet
   return Upload(r, out, bounds.w, bounds.h);
 }
 
+// The run drawn by SDL's triangle path into a new transparent target texture of area's size; when it may
+// be opaque, read back to tell whether every pixel is.
+SDL_Texture* MakeRun(SDL_Renderer* r, SDL_Texture* texture, const std::vector<SDL_Vertex>& shifted, const int* indices,
+                     int count, const SDL_Rect& area, bool mayBeOpaque, bool& opaque) {
+  SDL_Texture* made = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+  if (!made) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(r);
+  SDL_Rect clip;
+  const bool clipped = SDL_RenderIsClipEnabled(r);
+  SDL_RenderGetClipRect(r, &clip);
+  SDL_BlendMode mode;
+  SDL_GetTextureBlendMode(texture, &mode);
+  SDL_SetRenderTarget(r, made);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+  SDL_RenderClear(r);
+  // Texels times the vertices' colour, kept as they are: the copy is blended when it is drawn.
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderGeometry(r, texture, shifted.data(), static_cast<int>(shifted.size()), indices, count);
+  SDL_SetTextureBlendMode(texture, mode);
+  opaque = false;
+  if (mayBeOpaque) {
+    std::vector<uint32_t> pixels(size_t(area.w) * size_t(area.h));
+    opaque = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), area.w * 4) == 0 &&
+             std::all_of(pixels.begin(), pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
+  }
+  SDL_SetRenderTarget(r, previous);
+  SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  return made;
+}
+
 uint32_t Packed(SDL_Color c) { return uint32_t(c.r) | uint32_t(c.g) << 8 | uint32_t(c.b) << 16 | uint32_t(c.a) << 24; }
 
 // The kept copy under key, made by make on first use while the cache has room for pixels.
-template <typename MakeCopy> SDL_Texture* Keep(const Key& key, int64_t pixels, MakeCopy make) {
+template <typename MakeCopy> Kept* Keep(const Key& key, int64_t pixels, MakeCopy make) {
   Cache& c = Current();
   if (auto it = c.copies.find(key); it != c.copies.end()) {
     it->second.lastFrame = c.frame;
-    return it->second.texture;
+    return &it->second;
   }
   // At most one target's worth each, and a few targets' worth in all.
   const int64_t screen = int64_t(RenderDevice::Width()) * RenderDevice::Height();
   if (pixels > screen || c.pixels + pixels > 6 * screen) return nullptr;
   SDL_Texture* made = make();
   if (!made) return nullptr;
-  c.copies.emplace(key, Kept{made, c.frame, pixels});
   c.pixels += pixels;
-  return made;
+  return &c.copies.emplace(key, Kept{made, c.frame, pixels}).first->second;
 }
 
 }  // namespace
@@ -163,7 +204,8 @@ SDL_Texture* ReadyCopy(SDL_Renderer* r, const Texture2D& texture, bool silhouett
           q.v0,
           q.u1,
           q.v1};
-  return Keep(key, int64_t(covered.w) * covered.h, [&] { return Make(r, texture, silhouette, q, covered); });
+  Kept* kept = Keep(key, int64_t(covered.w) * covered.h, [&] { return Make(r, texture, silhouette, q, covered); });
+  return kept ? kept->texture : nullptr;
 }
 
 SDL_Texture* TurnedCopy(SDL_Renderer* r, const Texture2D& texture, bool silhouette, const SnappedTurn& turn) {
@@ -177,12 +219,49 @@ SDL_Texture* TurnedCopy(SDL_Renderer* r, const Texture2D& texture, bool silhouet
   key.turn[0] -= bounds.x * kTurnCentreSteps;
   key.turn[1] -= bounds.y * kTurnCentreSteps;
   key.turned = true;
-  return Keep(key, int64_t(bounds.w) * bounds.h, [&] { return MakeTurned(r, texture, silhouette, q, raster, bounds); });
+  Kept* kept =
+      Keep(key, int64_t(bounds.w) * bounds.h, [&] { return MakeTurned(r, texture, silhouette, q, raster, bounds); });
+  return kept ? kept->texture : nullptr;
+}
+
+RunCopyResult RunCopy(SDL_Renderer* r, SDL_Texture* texture, uint64_t stamp, bool opaqueTexture,
+                      const SDL_Vertex* vertices, const int* indices, int count, const SDL_Rect& area) {
+  if (!r || !texture || area.w <= 0 || area.h <= 0 || count <= 0) return {};
+  // Moved by whole pixels only, so SDL rounds every corner to the same pixel relative to the copy.
+  const float ox = float(area.x), oy = float(area.y);
+  std::vector<SDL_Vertex> shifted(vertices, vertices + *std::max_element(indices, indices + count) + 1);
+  Key key{stamp, area.w, area.h, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  key.run.reserve(size_t(count) * 6);
+  for (int i = 0; i < count; ++i) {
+    SDL_Vertex& v = shifted[size_t(indices[i])];
+    const SDL_Vertex& from = vertices[indices[i]];
+    v.position = {from.position.x - ox, from.position.y - oy};
+    key.run.insert(key.run.end(), {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y,
+                                   float(v.color.r | v.color.g << 8), float(v.color.b | v.color.a << 8)});
+  }
+  Cache& c = Current();
+  if (!c.copies.contains(key)) {
+    const size_t seen = KeyHash()(key);
+    c.runsNow.insert(seen);
+    if (!c.runsBefore.contains(seen)) return {};
+  }
+  const bool mayBeOpaque =
+      opaqueTexture && std::all_of(indices, indices + count, [&](int i) { return vertices[i].color.a == 255; });
+  bool made = false, opaque = false;
+  Kept* kept = Keep(key, int64_t(area.w) * area.h, [&] {
+    made = true;
+    return MakeRun(r, texture, shifted, indices, count, area, mayBeOpaque, opaque);
+  });
+  if (!kept) return {};
+  if (made) kept->opaque = opaque;
+  return {kept->texture, kept->opaque};
 }
 
 void AgeReadyCopies() {
   Cache& c = Current();
   ++c.frame;
+  c.runsBefore = std::move(c.runsNow);
+  c.runsNow.clear();
   std::erase_if(c.copies, [&c](const auto& entry) {
     if (entry.second.lastFrame + kKeepFrames >= c.frame) return false;
     SDL_DestroyTexture(entry.second.texture);

@@ -19,6 +19,17 @@ SDL_Texture* ReadyCopy(SDL_Renderer* r, const Texture2D& texture, bool silhouett
 // colour, transparent outside it, each the texel under the pixel's centre. Kept like the upright copies,
 // one for every grid point of SnapTurn whatever whole pixel the quad lands on; nullptr when too large.
 SDL_Texture* TurnedCopy(SDL_Renderer* r, const Texture2D& texture, bool silhouette, const SnappedTurn& turn);
+// The pixels `area` of a run of triangles that tiles an upright rectangle without overlap, as SDL's own
+// triangle path fills them (each triangle maps its corners' whole texels), drawn once into a kept copy.
+// A copy is made only for a run drawn the same way two frames in a row (a moving one stays triangles);
+// No copy until then, or when too large. Leaves the current target, its clip and the texture's modes as
+// they were. `opaque`: every pixel of the copy is (an opaque texture that covers the whole area).
+struct RunCopyResult {
+  SDL_Texture* texture = nullptr;
+  bool opaque = false;
+};
+RunCopyResult RunCopy(SDL_Renderer* r, SDL_Texture* texture, uint64_t stamp, bool opaqueTexture,
+                      const SDL_Vertex* vertices, const int* indices, int count, const SDL_Rect& area);
 // Ends a frame: frees the copies no frame has drawn for a while.
 void AgeReadyCopies();
 // Number of copies kept for the current renderer.

@@ -101,8 +101,8 @@ TEST_F(LayoutTest, VerticalGroupStacksWithSpacingAndAlignment) {
   EXPECT_NEAR(TopLeftIn(cells[2], row).x, 200, 0.01f);
 }
 
-// The layout runs every frame but moves only what changed: each change that should move something does,
-// after one frame.
+// The layout runs every frame but visits only what may move: each change that should move something
+// does, after one frame.
 TEST_F(LayoutTest, EveryChangeThatShouldMoveSomethingDoes) {
   struct Scene {
     RectTransform* panel;  // 400 × 300 in the canvas centre, a vertical group with two 50 × 40 items
@@ -115,6 +115,7 @@ TEST_F(LayoutTest, EveryChangeThatShouldMoveSomethingDoes) {
     void (*apply)(Scene&);
     RectTransform* (*probe)(Scene&);
     Vec2 topLeftInPanel;
+    bool inCanvas = false;  // measured from the canvas's upper-left corner instead
   };
   const Change changes[] = {
       {"nothing: the second item under the first", [](Scene&) {}, [](Scene& s) { return s.items[1]; }, {0, 40}},
@@ -166,6 +167,25 @@ TEST_F(LayoutTest, EveryChangeThatShouldMoveSomethingDoes) {
        },
        [](Scene& s) { return s.corner; },
        {380, 0}},
+      {"the first item destroyed",
+       [](Scene& s) { DestroyImmediate(s.items[0]->gameObject()); },
+       [](Scene& s) { return s.items[1]; },
+       {0, 0}},
+      {"a content size fitter added to the panel",
+       [](Scene& s) { s.panel->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize; },
+       [](Scene& s) { return s.panel; },
+       {760, 500},
+       true},
+      {"the screen taller under a panel kept off the bottom edge",
+       [](Scene& s) {
+         s.panel->SetAnchors({0.5f, 0}, {0.5f, 0});
+         s.panel->SetAnchoredPosition({0, 200});
+         Frames(1);
+         UiScreen::SetSizeOverride({1920, 1440});
+       },
+       [](Scene& s) { return s.panel; },
+       {760, 1090},
+       true},
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.name);
@@ -180,10 +200,11 @@ TEST_F(LayoutTest, EveryChangeThatShouldMoveSomethingDoes) {
     Frames(1);
     c.apply(s);
     Frames(1);
-    Vec2 at = TopLeftIn(c.probe(s), s.panel);
+    Vec2 at = TopLeftIn(c.probe(s), c.inCanvas ? canvas->GetComponent<RectTransform>() : s.panel);
     EXPECT_NEAR(at.x, c.topLeftInPanel.x, 0.01f);
     EXPECT_NEAR(at.y, c.topLeftInPanel.y, 0.01f);
     Engine::Reset();
+    UiScreen::SetSizeOverride({1920, 1080});
     canvas = MakeCanvas();
   }
 }
