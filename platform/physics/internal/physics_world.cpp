@@ -594,7 +594,9 @@ void PhysicsWorld::FinishMove(BodyData* b) {
   b2Body* body = b->body;
   b2Vec2 p = b->movePosition ? b->moveTarget : body->GetPosition();
   float a = b->moveRotation ? b->moveAngle : body->GetAngle();
-  body->SetTransform(p, a);
+  // A step that ended on the target (a balanced segment at rest) needs no teleport, which would
+  // recompute every fixture's bounds.
+  if (!SamePose(body, p, a)) body->SetTransform(p, a);
   // Only the moved quantity gets its velocity back: a rotation move keeps what the step did to the
   // linear velocity (gravity, contacts), and a position move keeps the angular velocity.
   if (b->movePosition) body->SetLinearVelocity(b->savedVelocity);
