@@ -5,7 +5,10 @@
 //
 // The two sides of the Box2D ratio run in alternating blocks of frames, so load from other programs on
 // the machine falls on both sides alike; every figure is the median over short blocks of frames from
-// all iterations, so a burst of load that falls on a few blocks does not move it.
+// all iterations, so a burst of load that falls on a few blocks does not move it. Steady load still
+// shows: the game's frame reads far more memory than the raw copy's, so when other programs share the
+// caches the game side slows more and the standing ratio rises (about 1.5 on a quiet machine, up to 2
+// and more while other builds run); the pile figures move less, both sides being memory bound.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
