@@ -49,4 +49,18 @@ template <class A, class B> std::pair<double, double> AlternatingBlocks(int coun
   return {aUs, bUs};
 }
 
+// Alternating blocks as above, each block timed on its own: appends each side's microseconds per call
+// of every block to aUs and bUs, and their ratio to ratios. The median of many short blocks is a figure
+// that a burst of load on the machine, falling on a few blocks, does not move.
+template <class A, class B>
+void AlternatingBlockSamples(int count, int block, A&& sideA, B&& sideB, std::vector<double>& aUs,
+                             std::vector<double>& bUs, std::vector<double>& ratios) {
+  for (int done = 0; done < count; done += block) {
+    auto [a, b] = AlternatingBlocks(block, block, sideA, sideB);
+    aUs.push_back(a / block);
+    bUs.push_back(b / block);
+    ratios.push_back(a / b);
+  }
+}
+
 }  // namespace bench

@@ -3,8 +3,12 @@
 // run, with the same balance done by hand, so both simulate the same standing crowd. Then 200
 // characters dropped in a heap against 200 standing in rows.
 //
-// The two sides of each ratio run in alternating blocks of frames, and each figure is the median over
-// the iterations, so load from other programs on the machine falls on both sides alike.
+// The two sides of the Box2D ratio run in alternating blocks of frames, so load from other programs on
+// the machine falls on both sides alike; every figure is the median over short blocks of frames from
+// all iterations, so a burst of load that falls on a few blocks does not move it. Steady load still
+// shows: the game's frame reads far more memory than the raw copy's, so when other programs share the
+// caches the game side slows more and the standing ratio rises (about 1.5 on a quiet machine, up to 2
+// and more while other builds run); the pile figures move less, both sides being memory bound.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -188,11 +192,8 @@ void BM_CharactersStanding(benchmark::State& state) {
     std::vector<float> saved;
     for (int i = 0; i < 10; ++i) RawFrame(raw, saved);
     state.ResumeTiming();
-    auto [gameUs, rawUs] = bench::AlternatingBlocks(
-        kFrames, kBlock, [] { Engine::Tick(kDt); }, [&] { RawFrame(raw, saved); });
-    games.push_back(gameUs / kFrames);
-    raws.push_back(rawUs / kFrames);
-    ratios.push_back(gameUs / rawUs);
+    bench::AlternatingBlockSamples(
+        kFrames, kBlock, [] { Engine::Tick(kDt); }, [&] { RawFrame(raw, saved); }, games, raws, ratios);
     state.PauseTiming();
     Engine::Reset();
     state.ResumeTiming();
@@ -204,11 +205,15 @@ void BM_CharactersStanding(benchmark::State& state) {
   bench::Headline("characters.standing100.ratio_to_box2d", Median(ratios));
 }
 
-// Frame time of the scene the engine holds, over kFrames frames.
+// Frame time of the scene the engine holds: the median over blocks of kBlock frames, kFrames in all.
 double FrameUs() {
-  auto t0 = Clock::now();
-  for (int f = 0; f < kFrames; ++f) Engine::Tick(kDt);
-  return Micros(t0, Clock::now()) / kFrames;
+  std::vector<double> blocks;
+  for (int done = 0; done < kFrames; done += kBlock) {
+    auto t0 = Clock::now();
+    for (int f = 0; f < kBlock; ++f) Engine::Tick(kDt);
+    blocks.push_back(Micros(t0, Clock::now()) / kBlock);
+  }
+  return Median(blocks);
 }
 
 // The heap and the rows cannot share one engine, so they take turns: rows, heap, rows; the heap is
@@ -245,4 +250,4 @@ void BM_CharactersPile(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_CharactersStanding)->Unit(benchmark::kMillisecond)->Iterations(7);
-BENCHMARK(BM_CharactersPile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CharactersPile)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,7 +1,8 @@
 // One fixed step of N ragdoll-like figures (15 boxes, 14 limited hinges) on a ground box: through the
 // engine's physics layer and with raw Box2D calls, built from the same figure table. Both worlds exist
-// at once and step in alternating blocks, and the figures are medians over the iterations, so load
-// from other programs on the machine falls on both sides alike.
+// at once and step in alternating blocks, so load from other programs on the machine falls on both
+// sides alike, and the figures are medians over the blocks of all iterations, which a burst of load on
+// a few blocks does not move.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -131,11 +132,9 @@ void BM_Ragdolls(benchmark::State& state) {
     BuildRaw(*world, n);
     BuildLayer(n);
     state.ResumeTiming();
-    auto [layerUs, rawUs] = bench::AlternatingBlocks(
-        kStepsPerRun, kBlock, [] { engine::Engine::Tick(kDt); }, [&] { world->Step(kDt, 8, 3); });
-    layer.push_back(layerUs / kStepsPerRun);
-    raw.push_back(rawUs / kStepsPerRun);
-    ratios.push_back(layerUs / rawUs);
+    bench::AlternatingBlockSamples(
+        kStepsPerRun, kBlock, [] { engine::Engine::Tick(kDt); }, [&] { world->Step(kDt, 8, 3); }, layer, raw,
+        ratios);
     state.PauseTiming();
     world.reset();
     engine::Engine::Reset();

@@ -1,6 +1,7 @@
 #include "platform/physics/internal/physics_world.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/component_changes.h"
 #include "platform/core/engine.h"
@@ -27,6 +28,13 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
 }
 
 Collider2D* Owner(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+// Whether a body already stands at the pose, to within float rounding of a transform round trip.
+bool SamePose(const b2Body* body, b2Vec2 position, float angle) {
+  constexpr float kSlack = 1e-5f;  // metres and radians
+  b2Vec2 d = body->GetPosition() - position;
+  return std::abs(d.x) <= kSlack && std::abs(d.y) <= kSlack && std::abs(body->GetAngle() - angle) <= kSlack;
+}
 
 bool Reportable(const Collider2D* c) {
   return c && c->isActiveAndEnabled() && !c->IsDestroyRequested() && !c->gameObject()->IsDestroyRequested();
@@ -523,9 +531,13 @@ void PhysicsWorld::PushTransforms() {
     float angle = std::atan2(-m.c, m.d);
     float current = b->body->GetAngle();
     angle += std::round((current - angle) / (2 * b2_pi)) * 2 * b2_pi;  // keep the angle continuous
-    b->body->SetTransform({m.tx, m.ty}, angle);
-    if (b->body->GetType() != b2_staticBody) b->body->SetAwake(true);
-    if (b->rigidbody) b->rigidbody->ApplyConstraints();
+    // A transform written without moving in the world (a parent moved and the child put back where it
+    // was, as a character's root following its body) neither teleports nor wakes the body.
+    if (!SamePose(b->body, {m.tx, m.ty}, angle)) {
+      b->body->SetTransform({m.tx, m.ty}, angle);
+      if (b->body->GetType() != b2_staticBody) b->body->SetAwake(true);
+      if (b->rigidbody) b->rigidbody->ApplyConstraints();
+    }
     for (size_t i = 0; i < b->colliders.size(); ++i) b->colliders[i]->RebuildIfShapeChanged();
   }
 }
@@ -582,7 +594,9 @@ void PhysicsWorld::FinishMove(BodyData* b) {
   b2Body* body = b->body;
   b2Vec2 p = b->movePosition ? b->moveTarget : body->GetPosition();
   float a = b->moveRotation ? b->moveAngle : body->GetAngle();
-  body->SetTransform(p, a);
+  // A step that ended on the target (a balanced segment at rest) needs no teleport, which would
+  // recompute every fixture's bounds.
+  if (!SamePose(body, p, a)) body->SetTransform(p, a);
   // Only the moved quantity gets its velocity back: a rotation move keeps what the step did to the
   // linear velocity (gravity, contacts), and a position move keeps the angular velocity.
   if (b->movePosition) body->SetLinearVelocity(b->savedVelocity);

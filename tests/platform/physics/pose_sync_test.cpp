@@ -31,6 +31,33 @@ TEST_F(PhysicsPoseSyncTest, MovedParentCarriesItsSleepingChildBody) {
   EXPECT_NEAR(rb->transform()->position().y, 0, 1e-4f);
 }
 
+// A parent that follows its child (a character's root) moves and puts the child back where it was: the
+// body keeps sleeping where it lies. Putting it anywhere else wakes it there.
+TEST_F(PhysicsPoseSyncTest, ChildPutBackInPlaceKeepsSleeping) {
+  Ground();
+  GameObject* holder = Make("holder", {0, 0});
+  Rigidbody2D* rb = Box({2, 0.5f});
+  rb->transform()->SetParent(holder->transform());
+  rb->transform()->SetRotation(30);
+  Steps(80);
+  ASSERT_FALSE(rb->IsAwake());
+  Vec3 at = rb->transform()->position();
+  float turned = rb->rotation();
+  for (int i = 0; i < 10; ++i) {
+    holder->transform()->SetPosition({0.3f * i, 0.1f * i});
+    rb->transform()->SetPosition(at);
+    Steps(1);
+    ASSERT_FALSE(rb->IsAwake()) << "move " << i;
+  }
+  EXPECT_NEAR(rb->position().x, at.x, 1e-4f);
+  EXPECT_NEAR(rb->position().y, at.y, 1e-4f);
+  EXPECT_NEAR(rb->rotation(), turned, 1e-3f);
+  rb->transform()->SetPosition({at.x + 0.05f, at.y + 1});
+  Steps(1);
+  EXPECT_TRUE(rb->IsAwake());
+  EXPECT_NEAR(rb->position().x, at.x + 0.05f, 1e-3f);
+}
+
 TEST_F(PhysicsPoseSyncTest, SleepingChildBodyStaysPutWhileItsParentBodyMoves) {
   Rigidbody2D* parent = Box({0, 0}, {1, 1}, "parent");
   Rigidbody2D* child = Box({4, 0}, {1, 1}, "child");
