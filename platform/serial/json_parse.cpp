@@ -32,7 +32,11 @@ std::string Describe(JsonParseResult result) {
   switch (result) {
     case JsonParseResult::Ok: return "is valid JSON";
     case JsonParseResult::Malformed: return "is not valid JSON";
-    case JsonParseResult::TooDeep: return "is nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    case JsonParseResult::TooDeep: {
+      std::string text = "is nested deeper than ";
+      text.append(std::to_string(kMaxJsonDepth)).append(" levels");
+      return text;
+    }
   }
   return {};
 }
