@@ -16,6 +16,7 @@
 #include "platform/physics/physics2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/serial/type_registry.h"
+#include "weapons/mesh_creator_generate_grid_mask.h"
 #include "weapons/ruberoid.h"
 #include "weapons/water_pool.h"
 
@@ -119,6 +120,10 @@ bool DropSpawner::PourRuberoid(WaterPool* pool) {
   if (hits_.empty()) return true;
   Collider2D* hit = hits_.front();
   GameObject* target = hit->gameObject();
+  // Diggable ground shows its mask around the pour, whether a drop follows or not.
+  if (Transform* parent = target->transform()->parent())
+    if (auto* mask = parent->GetComponent<MeshCreatorGenerateGridMask>())
+      mask->DrawMaksAtPoint({point.x, point.y, 0}, kMaskDrawRadius);
   if (const Rigidbody2D* body = hit->attachedRigidbody();
       body && Refuses(body->gameObject(), kBodyTags, kBodyLayers))
     return false;

@@ -6,6 +6,7 @@
 #include "platform/core/layers.h"
 #include "platform/physics/circle_collider2d.h"
 #include "tests/support/case_name.h"
+#include "tests/weapons/ground_fixture.h"
 #include "tests/weapons/liquids_fixture.h"
 #include "weapons/lava.h"
 #include "weapons/ruberoid.h"
@@ -206,6 +207,39 @@ TEST_F(LiquidsTest, ALongRuberoidPressRunsFewPassesPerFrame) {
   Input::PushMouseButton(0, false, ScreenOf(kOnGround));
   Frames(1);
   EXPECT_GE(pourer->cooldown, 0);
+}
+
+// Over diggable ground the pour shows the mask cells around the finger, and still does when the pool has
+// no ruberoid drop to give.
+TEST_F(LiquidsTest, RuberoidOverDiggableGroundRevealsItsMask) {
+  MeshCreator* dirt = MakeGround(8, 3, {-4, -1});
+  MeshCreatorGenerateGridMask* mask = AddMask(dirt);
+  const Vec2 finger{0.3f, 0.6f};
+  Pourer("RuberoidDropSpawner");
+  PressAt(finger);
+  Frames(3);
+  ASSERT_GT(pool->activeRuberoid.size(), 0u);  // set on the ground
+  EXPECT_EQ(pool->ruberoid.front()->transform()->parent(), Outline(dirt)->transform());
+  int shown = 0;
+  for (int n = 0; n < int(mask->Cells.size()); ++n) {
+    Vec2 centre(mask->Cells[n].cellTransform->position());
+    EXPECT_EQ(mask->CellShown(n), Vec2::Distance(centre, finger) < MeshCreatorGenerateGridMask::EffectiveRadius(
+                                                                       DropSpawner::kMaskDrawRadius))
+        << n;
+    shown += mask->CellShown(n);
+  }
+  EXPECT_GT(shown, 4);
+
+  Input::PushMouseButton(0, false, ScreenOf(finger));
+  Frames(1);
+  for (auto& c : mask->Cells) c.cellTransform->gameObject()->SetActive(false);
+  mask->activemask.clear();
+  pool->ruberoid.clear();  // nothing left to pour
+  LogCapture log;
+  PressAt({-2.5f, 0.6f});
+  Frames(2);
+  EXPECT_FALSE(mask->activemask.empty());
+  EXPECT_TRUE(log.Contains("no ruberoid drop"));
 }
 
 TEST_F(LiquidsTest, ASecondFingerEndsThePourerAndLetsTheCameraMove) {
