@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_catalogue_sprites as shapes  # noqa: E402  (shape helpers; its write_png comes from png_file)
+import gen_diggable_ground  # noqa: E402
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Resources")
 SPRITES = os.path.join(RES, "Sprites")
@@ -342,6 +343,8 @@ def main():
         cw, ch, px = card(m, layers, layout(m))
         save("Menu/World" + m["name"], cw, ch, px)
         obj = map_object(doc, m, layers)
+        art = layers["Ground"]
+        gen_diggable_ground.make_diggable(doc, m, obj, (art["w"], art["h"], art["px"]), save, GROUND_TOP)
         map_objs.append(obj)
         maps_field.append({"MapObject": {"ref": obj["id"]},
                            "walls": [{"Wall": {"ref": walls[w]}, "Positions": [[p[0], p[1], 0] for p in pos]}
@@ -351,6 +354,7 @@ def main():
             "components": [{"type": "MapContainer", "id": container_id, "fields": {
                 "wallsBound": [{"ref": walls[w]} for w in WALLS], "maps": maps_field}}],
             "children": [doc.obj("Walls", children=wall_objs), doc.obj("Maps", children=map_objs)]}
+    gen_diggable_ground.add_loader(doc, root)
     os.makedirs(os.path.join(RES, "Maps"), exist_ok=True)
     with open(os.path.join(RES, "Maps", "MapContainer.json"), "w") as f:
         json.dump(root, f, indent=1)

@@ -24,9 +24,11 @@ bool SamePoint(Vec3 a, Vec3 b) {
 float Length(Vec3 a, Vec3 b) { return (a - b).Magnitude(); }
 }  // namespace
 
-void MeshCreator::Awake() {
+void MeshCreator::Awake() { EnsureLiveMesh(); }
+
+void MeshCreator::EnsureLiveMesh() {
   MeshFilter* filter = GetMeshFilter();
-  if (!filter) return;
+  if (liveMeshMade_ || !filter) return;
   auto live = std::make_shared<Mesh>();
   if (!vertices.empty()) {
     live->vertices = vertices;
@@ -50,7 +52,7 @@ MeshCollider* MeshCreator::GetMeshCollider() {
 }
 
 Mesh* MeshCreator::mesh() const {
-  MeshFilter* f = GetMeshFilter();
+  MeshFilter* f = liveMeshMade_ ? GetMeshFilter() : nullptr;
   return f ? f->mesh.get() : nullptr;
 }
 const Mesh* MeshCreator::liveMesh() const { return mesh(); }
@@ -60,6 +62,7 @@ int MeshCreator::triangleCount() const {
 }
 
 void MeshCreator::SetLiveMesh(std::shared_ptr<Mesh> live) {
+  liveMeshMade_ = true;
   if (MeshFilter* f = GetMeshFilter()) f->mesh = live;
   GetMeshCollider()->SetSharedMesh(std::move(live));
 }
@@ -67,9 +70,10 @@ void MeshCreator::SetLiveMesh(std::shared_ptr<Mesh> live) {
 bool MeshCreator::raycast3D(const RaycastHit& hit) {
   const MeshCollider* c = hit.collider.Get();
   if (c && c->gameObject() != gameObject()) return false;
-  if (hit.triangleIndex < 0 || hit.triangleIndex >= triangleCount()) return false;
+  if (!deletePolygonDontUpdateColliders(hit.triangleIndex)) return false;
   removedTriangles.push_back(hit.triangleIndex);
-  return deletePolygonIndex(hit.triangleIndex);
+  updateColliderEdges();
+  return true;
 }
 
 bool MeshCreator::deletePolygonIndex(int hitTri) {
@@ -79,6 +83,7 @@ bool MeshCreator::deletePolygonIndex(int hitTri) {
 }
 
 bool MeshCreator::deletePolygonDontUpdateColliders(int hitTri) {
+  EnsureLiveMesh();
   Mesh* m = mesh();
   if (!m || hitTri < 0 || hitTri >= int(m->triangles.size() / 3)) return false;
   const int* corner = &m->triangles[3 * size_t(hitTri)];
@@ -103,6 +108,7 @@ bool MeshCreator::deletePolygonDontUpdateColliders(int hitTri) {
 }
 
 void MeshCreator::updateColliderEdges() {
+  EnsureLiveMesh();
   Mesh* m = mesh();
   GetMeshCollider()->SetSharedMesh(m ? GetMeshFilter()->mesh : nullptr);
   if (!_collider) {

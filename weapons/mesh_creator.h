@@ -3,8 +3,9 @@
 // from what is left: the MeshCollider the digger's ray reads and the 2D polygon collider (on the child
 // "Collider") that bodies rest on. Every dig's triangle index is recorded in removedTriangles, taken
 // against the triangle array as it stood at that dig, so replaying the list on the authored mesh
-// restores the dug ground. The live mesh is this object's own copy, made when it wakes from the
-// authored vertices, uvs and triangles; the outline is traced from it then.
+// restores the dug ground. The live mesh is this object's own copy, made from the authored vertices, uvs
+// and triangles when it wakes, or at its first dig when that comes first (a slot restored on a map not
+// shown yet); the outline is traced from it then.
 #pragma once
 #include <memory>
 #include <vector>
@@ -40,7 +41,7 @@ class MeshCreator : public Behaviour {
   // Adds one when the object has none.
   MeshCollider* GetMeshCollider();
   PolygonCollider2D* GetPolygonCollider2D() const { return _collider.Get(); }
-  // The live mesh, or nullptr before it is made.
+  // The live mesh (and its triangle count), or nullptr (0) before it is made.
   const Mesh* liveMesh() const;
   int triangleCount() const;
 
@@ -84,7 +85,9 @@ class MeshCreator : public Behaviour {
 
  private:
   Mesh* mesh() const;
+  void EnsureLiveMesh();
   void SetLiveMesh(std::shared_ptr<Mesh> mesh);
+  bool liveMeshMade_ = false;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -75,16 +76,22 @@ void MeshCreatorGenerateGridMask::HideAtPoint(Vec3 point) {
 
 void MeshCreatorGenerateGridMask::HideAtPoint(Vec3 point, float radius) {
   const float r = EffectiveRadius(radius);
-  MeshCreator* mesh = meshCreator.Get();
+  // Every triangle is found against the same array, then the cells go from the highest index down, so
+  // no deletion moves a triangle still to be deleted.
+  std::vector<int> groundTriangles;
   for (int n = 0; n < int(Cells.size()); ++n) {
     const GameObject* g = CellObject(n);
     if (!g || !g->activeSelf() || Vec3::Distance(g->transform()->position(), point) >= r) continue;
-    if (mesh) mesh->deletePolygonDontUpdateColliders(Cells[size_t(n)].GetTriangleIndex());
+    groundTriangles.push_back(Cells[size_t(n)].GetTriangleIndex());
     Unlist(n);
     destroyedmask.push_back(n);
     DestroyCell(n);
   }
-  if (mesh) mesh->updateColliderEdges();
+  MeshCreator* mesh = meshCreator.Get();
+  if (!mesh) return;
+  std::sort(groundTriangles.begin(), groundTriangles.end(), std::greater<>());
+  for (int t : groundTriangles) mesh->deletePolygonDontUpdateColliders(t);
+  mesh->updateColliderEdges();
 }
 
 void MeshCreatorGenerateGridMask::Save(const std::string& key) const {

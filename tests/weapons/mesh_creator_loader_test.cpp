@@ -1,6 +1,7 @@
 // The grid mask and the dug-ground store: drawing and digging cells, and restoring a slot's ground.
 #include "weapons/mesh_creator_loader.h"
 
+#include "platform/serial/templates.h"
 #include "tests/platform/storage/data_folder_fixture.h"
 #include "tests/weapons/ground_fixture.h"
 
@@ -59,6 +60,20 @@ TEST_F(GroundStoreTest, TheNearestCellIsDug) {
   // A draw skips destroyed cells.
   mask->DrawMaksAtPoint({1, 1, 0}, 8);
   EXPECT_EQ(mask->activemask, (std::vector<int>{6, 7}));
+}
+
+TEST_F(GroundStoreTest, DiggingShownCellsInReachTakesTheGroundBehindThem) {
+  MeshCreator* ground = MakeGround(6, 3);
+  Mask* mask = AddMask(ground);
+  mask->DrawMaksAtPoint({1, 1, 0}, 8);      // cells 0, 1, 6, 7
+  mask->HideAtPoint({0.5f, 0.5f, -5}, 12);  // reach 1.5 from the centre of cell 0: all four
+  EXPECT_EQ(mask->destroyedmask, (std::vector<int>{0, 1, 6, 7}));
+  EXPECT_TRUE(mask->activemask.empty());
+  EXPECT_EQ(ground->triangleCount(), 36 - 8);
+  EXPECT_TRUE(ground->removedTriangles.empty());  // not a dig of the record
+  EXPECT_FALSE(RayAt({1.5f, 1.5f}));
+  EXPECT_TRUE(RayAt({2.5f, 0.5f}));  // hidden cells in reach stay
+  EXPECT_FALSE(Outline(ground)->OverlapPoint({0.5f, 1.5f}));
 }
 
 TEST_F(GroundStoreTest, DrawDigSaveAndLoadRestoreTheGroundAndBothLists) {
@@ -123,17 +138,29 @@ TEST_F(GroundStoreTest, KeysStayApartAcrossSlotsAndMeshes) {
 
 TEST_F(GroundStoreTest, MeshNumbersCountHiddenMapsToo) {
   MeshCreator* first = MakeScene(4, 2);
+  // A map never shown: its ground, copied from an authored one, has not woken.
   auto* hiddenMap = new GameObject("HiddenMap");
   hiddenMap->transform()->SetParent(loader->transform(), false);
-  MeshCreator* second = MakeGround(4, 2, {10, 0}, 1, 1, false, hiddenMap->transform());
   hiddenMap->SetActive(false);
+  MeshCreator* authored = MakeGround(4, 2, {10, 0});
+  authored->gameObject()->SetActive(false);
+  auto* hidden = Instantiate(authored->gameObject(), hiddenMap->transform())->GetComponent<MeshCreator>();
   MeshCreator* third = MakeGround(4, 2, {20, 0}, 1, 1, false, loader->transform());
   ASSERT_TRUE(DigAt(third, {20.5f, 0.5f}));
   loader->Save(Slot(1));
   ASSERT_EQ(loader->meshCreator.size(), 3u);
   EXPECT_EQ(loader->meshCreator[0].Get(), first);
-  EXPECT_EQ(loader->meshCreator[1].Get(), second);
+  EXPECT_EQ(loader->meshCreator[1].Get(), hidden);
   EXPECT_EQ(SaveStore::Load(MeshCreatorLoader::DigsKey("myGameObject1", 2), std::vector<int>{}), std::vector<int>{0});
+
+  // Its digs are restored (and kept for the next save) though it is not shown.
+  SaveStore::Save(MeshCreatorLoader::DigsKey("myGameObject1", 1), std::vector<int>{2});
+  LogCapture log;
+  loader->Load(Slot(1));
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_EQ(hidden->removedTriangles, std::vector<int>{2});
+  EXPECT_EQ(hidden->triangleCount(), 14);
+  EXPECT_EQ(authored->triangleCount(), 16);
 }
 
 }  // namespace
