@@ -105,14 +105,14 @@ bool DropSpawner::PourWater(WaterPool* pool) {
   return true;
 }
 
-// The colliders under the finger, the newest first (what lies on top of the ground).
+// The colliders under the finger, on every layer (the maps' grounds lie on "Ignore Raycast", so that
+// presses on them pan the camera), the newest first (what lies on top of the ground).
 bool DropSpawner::PourRuberoid(WaterPool* pool) {
   cooldown += kDropInterval;
   const Camera* camera = mainCamera.Get();
   if (!camera) return false;
   Vec2 point = PointerWorldPoint(camera);
-  ContactFilter2D filter = Physics2D::DefaultFilter();
-  filter.useTriggers = Physics2D::queriesHitTriggers();
+  ContactFilter2D filter{.layerMask = Physics2D::kAllLayers, .useTriggers = Physics2D::queriesHitTriggers()};
   Physics2D::OverlapPoint(point, filter, hits_);
   std::reverse(hits_.begin(), hits_.end());
   for (const Collider2D* c : hits_)

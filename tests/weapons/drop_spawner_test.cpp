@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "editing/camera_panning.h"
+#include "foundation/settings/map_selection.h"
 #include "platform/core/layers.h"
 #include "platform/physics/circle_collider2d.h"
 #include "tests/support/case_name.h"
@@ -146,6 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {}, false, false},
         RuberoidCase{"Nothing", [](LiquidsTest&, WaterPool*) {}, {0, 3}, false, false},
         RuberoidCase{"Ground", [](LiquidsTest&, WaterPool*) {}, kOnGround, true, true},
+        RuberoidCase{"GroundOnIgnoreRaycast",  // as the maps lay their grounds
+                     [](LiquidsTest& t, WaterPool*) { t.ground->layer = LayerMask::NameToLayer("Ignore Raycast"); },
+                     kOnGround, true, true},
         RuberoidCase{"Block", [](LiquidsTest&, WaterPool*) { Floating("block", "Default"); }, {}, true, false}),
     CaseName());
 
@@ -240,6 +244,24 @@ TEST_F(LiquidsTest, RuberoidOverDiggableGroundRevealsItsMask) {
   Frames(2);
   EXPECT_FALSE(mask->activemask.empty());
   EXPECT_TRUE(log.Contains("no ruberoid drop"));
+}
+
+// The desert's diggable ground, as the map template lays it, takes ruberoid that is saved with the slot.
+TEST_F(LiquidsTest, RuberoidSetsOnTheDesertsGroundAndShowsItsMask) {
+  ground->transform()->SetPosition({0, 100});  // out of the way
+  MapSelection::StoreFreshWorld(1, 1);
+  Instantiate(Templates::Load("Maps/MapContainer"));
+  auto grounds = FindObjectsOfType<MeshCreator>();
+  ASSERT_EQ(grounds.size(), 1u);
+  Frames(1);
+  const Vec2 finger(Outline(grounds[0])->bounds().center);
+  camera->transform()->SetPosition({finger.x, finger.y, -10});
+  Pourer("RuberoidDropSpawner");
+  PressAt(finger);
+  Frames(3);
+  ASSERT_FALSE(pool->activeRuberoid.empty());
+  EXPECT_EQ(pool->activeRuberoid.front()->parent(), Outline(grounds[0])->transform());
+  EXPECT_FALSE(grounds[0]->GetComponent<MeshCreatorGenerateGridMask>()->activemask.empty());
 }
 
 TEST_F(LiquidsTest, ASecondFingerEndsThePourerAndLetsTheCameraMove) {

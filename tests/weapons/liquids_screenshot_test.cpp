@@ -50,7 +50,7 @@ TEST_F(LiquidsScreenshot, WaterLavaAndRuberoidPouredOnTheGround) {
   Pour("WaterDropSpawner", {-4.4f, 1.5f}, {-3.6f, 1.5f}, 250);
   Pour("LavaDropSpawner", {2.5f, 1.5f}, {3.2f, 1.5f}, 75);
   Frames(150);
-  EXPECT_GT(pool->activeRuberoid.size(), 40u);
+  EXPECT_GT(Active(pool->ruberoid), 40);  // set on the map's ground
   EXPECT_GT(pool->activeWater.size(), 40u);
   EXPECT_GT(pool->activeLava.size(), 30u);
 
