@@ -16,6 +16,7 @@
 #include "platform/physics/physics2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/serial/type_registry.h"
+#include "weapons/mesh_creator_generate_grid_mask.h"
 #include "weapons/ruberoid.h"
 #include "weapons/water_pool.h"
 
@@ -104,14 +105,14 @@ bool DropSpawner::PourWater(WaterPool* pool) {
   return true;
 }
 
-// The colliders under the finger, the newest first (what lies on top of the ground).
+// The colliders under the finger, on every layer (the maps' grounds lie on "Ignore Raycast", so that
+// presses on them pan the camera), the newest first (what lies on top of the ground).
 bool DropSpawner::PourRuberoid(WaterPool* pool) {
   cooldown += kDropInterval;
   const Camera* camera = mainCamera.Get();
   if (!camera) return false;
   Vec2 point = PointerWorldPoint(camera);
-  ContactFilter2D filter = Physics2D::DefaultFilter();
-  filter.useTriggers = Physics2D::queriesHitTriggers();
+  ContactFilter2D filter{.layerMask = Physics2D::kAllLayers, .useTriggers = Physics2D::queriesHitTriggers()};
   Physics2D::OverlapPoint(point, filter, hits_);
   std::reverse(hits_.begin(), hits_.end());
   for (const Collider2D* c : hits_)
@@ -119,6 +120,10 @@ bool DropSpawner::PourRuberoid(WaterPool* pool) {
   if (hits_.empty()) return true;
   Collider2D* hit = hits_.front();
   GameObject* target = hit->gameObject();
+  // Diggable ground shows its mask around the pour, whether a drop follows or not.
+  if (Transform* parent = target->transform()->parent())
+    if (auto* mask = parent->GetComponent<MeshCreatorGenerateGridMask>())
+      mask->DrawMaksAtPoint({point.x, point.y, 0}, kMaskDrawRadius);
   if (const Rigidbody2D* body = hit->attachedRigidbody();
       body && Refuses(body->gameObject(), kBodyTags, kBodyLayers))
     return false;

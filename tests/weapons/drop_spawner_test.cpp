@@ -3,9 +3,11 @@
 #include <functional>
 
 #include "editing/camera_panning.h"
+#include "foundation/settings/map_selection.h"
 #include "platform/core/layers.h"
 #include "platform/physics/circle_collider2d.h"
 #include "tests/support/case_name.h"
+#include "tests/weapons/ground_fixture.h"
 #include "tests/weapons/liquids_fixture.h"
 #include "weapons/lava.h"
 #include "weapons/ruberoid.h"
@@ -145,6 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {}, false, false},
         RuberoidCase{"Nothing", [](LiquidsTest&, WaterPool*) {}, {0, 3}, false, false},
         RuberoidCase{"Ground", [](LiquidsTest&, WaterPool*) {}, kOnGround, true, true},
+        RuberoidCase{"GroundOnIgnoreRaycast",  // as the maps lay their grounds
+                     [](LiquidsTest& t, WaterPool*) { t.ground->layer = LayerMask::NameToLayer("Ignore Raycast"); },
+                     kOnGround, true, true},
         RuberoidCase{"Block", [](LiquidsTest&, WaterPool*) { Floating("block", "Default"); }, {}, true, false}),
     CaseName());
 
@@ -206,6 +211,57 @@ TEST_F(LiquidsTest, ALongRuberoidPressRunsFewPassesPerFrame) {
   Input::PushMouseButton(0, false, ScreenOf(kOnGround));
   Frames(1);
   EXPECT_GE(pourer->cooldown, 0);
+}
+
+// Over diggable ground the pour shows the mask cells around the finger, and still does when the pool has
+// no ruberoid drop to give.
+TEST_F(LiquidsTest, RuberoidOverDiggableGroundRevealsItsMask) {
+  MeshCreator* dirt = MakeGround(8, 3, {-4, -1});
+  MeshCreatorGenerateGridMask* mask = AddMask(dirt);
+  const Vec2 finger{0.3f, 0.6f};
+  Pourer("RuberoidDropSpawner");
+  PressAt(finger);
+  Frames(3);
+  ASSERT_GT(pool->activeRuberoid.size(), 0u);  // set on the ground
+  EXPECT_EQ(pool->ruberoid.front()->transform()->parent(), Outline(dirt)->transform());
+  int shown = 0;
+  for (int n = 0; n < int(mask->Cells.size()); ++n) {
+    Vec2 centre(mask->Cells[n].cellTransform->position());
+    EXPECT_EQ(mask->CellShown(n), Vec2::Distance(centre, finger) < MeshCreatorGenerateGridMask::EffectiveRadius(
+                                                                       DropSpawner::kMaskDrawRadius))
+        << n;
+    shown += mask->CellShown(n);
+  }
+  EXPECT_GT(shown, 4);
+
+  Input::PushMouseButton(0, false, ScreenOf(finger));
+  Frames(1);
+  for (auto& c : mask->Cells) c.cellTransform->gameObject()->SetActive(false);
+  mask->activemask.clear();
+  pool->ruberoid.clear();  // nothing left to pour
+  LogCapture log;
+  PressAt({-2.5f, 0.6f});
+  Frames(2);
+  EXPECT_FALSE(mask->activemask.empty());
+  EXPECT_TRUE(log.Contains("no ruberoid drop"));
+}
+
+// The desert's diggable ground, as the map template lays it, takes ruberoid that is saved with the slot.
+TEST_F(LiquidsTest, RuberoidSetsOnTheDesertsGroundAndShowsItsMask) {
+  ground->transform()->SetPosition({0, 100});  // out of the way
+  MapSelection::StoreFreshWorld(1, 1);
+  Instantiate(Templates::Load("Maps/MapContainer"));
+  auto grounds = FindObjectsOfType<MeshCreator>();
+  ASSERT_EQ(grounds.size(), 1u);
+  Frames(1);
+  const Vec2 finger(Outline(grounds[0])->bounds().center);
+  camera->transform()->SetPosition({finger.x, finger.y, -10});
+  Pourer("RuberoidDropSpawner");
+  PressAt(finger);
+  Frames(3);
+  ASSERT_FALSE(pool->activeRuberoid.empty());
+  EXPECT_EQ(pool->activeRuberoid.front()->parent(), Outline(grounds[0])->transform());
+  EXPECT_FALSE(grounds[0]->GetComponent<MeshCreatorGenerateGridMask>()->activemask.empty());
 }
 
 TEST_F(LiquidsTest, ASecondFingerEndsThePourerAndLetsTheCameraMove) {
