@@ -124,8 +124,7 @@ bool DropSpawner::PourRuberoid(WaterPool* pool) {
   if (Transform* parent = target->transform()->parent())
     if (auto* mask = parent->GetComponent<MeshCreatorGenerateGridMask>())
       mask->DrawMaksAtPoint({point.x, point.y, 0}, kMaskDrawRadius);
-  if (const Rigidbody2D* body = hit->attachedRigidbody();
-      body && Refuses(body->gameObject(), kBodyTags, kBodyLayers))
+  if (const Rigidbody2D* body = hit->attachedRigidbody(); body && Refuses(body->gameObject(), kBodyTags, kBodyLayers))
     return false;
   if (hit->isTrigger() || Refuses(target, kColliderTags, kColliderLayers)) return false;
   GameObject* drop = pool->GetRuberoid();

@@ -25,7 +25,8 @@ void Lava::EnableStartProprierties() {
 }
 
 void Lava::OnEnable() {
-  if (WaterPool* pool = WaterPool::Current()) isWater ? pool->AddWaterToActive(gameObject()) : pool->AddLavaToActive(gameObject());
+  if (WaterPool* pool = WaterPool::Current())
+    isWater ? pool->AddWaterToActive(gameObject()) : pool->AddLavaToActive(gameObject());
   if (flameDelay_ > 0) StartRoutine(StartFlame());
 }
 
@@ -39,7 +40,8 @@ Routine Lava::StartFlame() {
 }
 
 void Lava::OnDisable() {
-  if (WaterPool* pool = WaterPool::Current()) isWater ? pool->ReturnWaterToPool(gameObject()) : pool->ReturnLavaToPool(gameObject());
+  if (WaterPool* pool = WaterPool::Current())
+    isWater ? pool->ReturnWaterToPool(gameObject()) : pool->ReturnLavaToPool(gameObject());
   if (ParticleSystem* fire = flame.Get()) fire->Stop(true, true);
 }
 

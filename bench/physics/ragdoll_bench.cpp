@@ -133,8 +133,7 @@ void BM_Ragdolls(benchmark::State& state) {
     BuildLayer(n);
     state.ResumeTiming();
     bench::AlternatingBlockSamples(
-        kStepsPerRun, kBlock, [] { engine::Engine::Tick(kDt); }, [&] { world->Step(kDt, 8, 3); }, layer, raw,
-        ratios);
+        kStepsPerRun, kBlock, [] { engine::Engine::Tick(kDt); }, [&] { world->Step(kDt, 8, 3); }, layer, raw, ratios);
     state.PauseTiming();
     world.reset();
     engine::Engine::Reset();

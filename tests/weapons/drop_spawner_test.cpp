@@ -73,7 +73,7 @@ TEST_F(LiquidsTest, PouredDropsLandNearTheFingerAtTheirDepthAndSettle) {
 struct RuberoidCase {
   const char* name;
   std::function<void(LiquidsTest&, WaterPool*)> build;  // something at the origin, or nothing
-  Vec2 finger;  // the middle of the finger's sweep, 0.8 wide
+  Vec2 finger;                                          // the middle of the finger's sweep, 0.8 wide
   bool placed;
   bool listed;
 };
@@ -124,7 +124,8 @@ TEST_P(RuberoidRules, SetsOnlyOnGroundAndBlocks) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RuberoidRules,
     ::testing::Values(
-        RuberoidCase{"Character", [](LiquidsTest&, WaterPool*) { Floating("body", "Default", "Character"); }, {}, false, false},
+        RuberoidCase{
+            "Character", [](LiquidsTest&, WaterPool*) { Floating("body", "Default", "Character"); }, {}, false, false},
         RuberoidCase{"Weapon", [](LiquidsTest&, WaterPool*) { Floating("gun", "Weapon"); }, {}, false, false},
         RuberoidCase{"Vehicle", [](LiquidsTest&, WaterPool*) { Floating("wheel", "Vehicle"); }, {}, false, false},
         RuberoidCase{"Drop",
@@ -144,7 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
                      [](LiquidsTest&, WaterPool*) {
                        (new GameObject("zone"))->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
                      },
-                     {}, false, false},
+                     {},
+                     false,
+                     false},
         RuberoidCase{"Nothing", [](LiquidsTest&, WaterPool*) {}, {0, 3}, false, false},
         RuberoidCase{"Ground", [](LiquidsTest&, WaterPool*) {}, kOnGround, true, true},
         RuberoidCase{"GroundOnIgnoreRaycast",  // as the maps lay their grounds
@@ -227,8 +230,8 @@ TEST_F(LiquidsTest, RuberoidOverDiggableGroundRevealsItsMask) {
   int shown = 0;
   for (int n = 0; n < int(mask->Cells.size()); ++n) {
     Vec2 centre(mask->Cells[n].cellTransform->position());
-    EXPECT_EQ(mask->CellShown(n), Vec2::Distance(centre, finger) < MeshCreatorGenerateGridMask::EffectiveRadius(
-                                                                       DropSpawner::kMaskDrawRadius))
+    EXPECT_EQ(mask->CellShown(n), Vec2::Distance(centre, finger) <
+                                      MeshCreatorGenerateGridMask::EffectiveRadius(DropSpawner::kMaskDrawRadius))
         << n;
     shown += mask->CellShown(n);
   }

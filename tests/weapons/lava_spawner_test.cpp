@@ -13,7 +13,7 @@ TEST_F(LiquidsTest, TheLavaPourerIsBoundedByThePoolAndClearedAndSavedWithIt) {
   PressAt({0, 2});
   Frames(1, 0.1f);
   EXPECT_NEAR(pool->lavaIndex, 10, 1);  // 100 drops a second
-  Frames(250);                     // 5 s
+  Frames(250);                          // 5 s
   EXPECT_EQ(pool->activeLava.size(), size_t(WaterPool::kDropCount));
   EXPECT_EQ(Active(pool->lava), WaterPool::kDropCount);
 

@@ -41,7 +41,7 @@ TEST_F(LiquidsScreenshot, WaterLavaAndRuberoidPouredOnTheGround) {
   Destroy(camera->gameObject());
   camera = BuildSandboxWorld();
   Destroy(camera->GetComponent<CameraPanning>());  // the effects panel holds the view still while pouring
-  ground->transform()->SetPosition({0, -2.5f});  // along the top of the map's ground
+  ground->transform()->SetPosition({0, -2.5f});    // along the top of the map's ground
   // Two stacks of crates hold the water in a basin.
   for (float x : {-6.5f, -1.5f})
     for (float y : {-1.5f, -0.5f}) Instantiate(Templates::Load("Items/Crate"), Vec3{x, y, 0}, 0);

@@ -64,7 +64,7 @@ TEST_F(WaterPoolStoreTest, PouringPastThePoolMovesTheOldestDrop) {
 struct StoreCase {
   const char* name;
   int water, lava, ruberoid;
-  bool saved;                                // Save ran (else the slot has no liquid keys)
+  bool saved;                                         // Save ran (else the slot has no liquid keys)
   std::function<void(const SaveGameStruct&)> tamper;  // damage done to the file after saving
   int loadedWater;
 };
@@ -141,12 +141,11 @@ TEST_P(LoadedDropCases, StandsAtDepthZeroWithItsPoolScaleAndGravity) {
   EXPECT_LT(drop->transform()->position().y, 1.8f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LoadedDropCases,
-                         ::testing::Values(LoadedDropCase{"Water", &WaterPool::water, &WaterPool::WaterKey,
-                                                          WaterPool::kWaterScale},
-                                           LoadedDropCase{"Lava", &WaterPool::lava, &WaterPool::LavaKey,
-                                                          WaterPool::kLavaScale}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadedDropCases,
+    ::testing::Values(LoadedDropCase{"Water", &WaterPool::water, &WaterPool::WaterKey, WaterPool::kWaterScale},
+                      LoadedDropCase{"Lava", &WaterPool::lava, &WaterPool::LavaKey, WaterPool::kLavaScale}),
+    CaseName());
 
 // A ruberoid drop goes with the block it stuck to; the pool puts a fresh copy in its place, and a load
 // that reaches that place sets the copy on its saved spot as a fixed collider.

@@ -146,13 +146,15 @@ bool ContinuousSweep::Finish(b2World& world, b2ContactFilter& filter, float dt) 
   bool moved = false;
   for (const Mover& m : movers_)
     if (m.moving) moved |= SweepBody(world, filter, m.body, SweepTo(m.body, m.startCenter, m.startAngle), false);
-  // The others: the step moved each by its final velocity (position correction aside).
+  // The others: the step moved each by its final velocity (position correction aside). A body put back
+  // at its first touch meets the shape in the next step; only continuous bodies need their contacts in
+  // this one, and a step of no time costs a pass over every contact of the world.
   for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
     if (b->GetType() != b2_dynamicBody || b->IsBullet() || !b->IsAwake()) continue;
     b2Vec2 v = b->GetLinearVelocity();
     if (v.LengthSquared() * dt * dt <= kFastStep * kFastStep) continue;
     b2Sweep sweep = SweepTo(b, b->GetWorldCenter() - dt * v, b->GetAngle() - dt * b->GetAngularVelocity());
-    moved |= SweepBody(world, filter, b, sweep, true);
+    SweepBody(world, filter, b, sweep, true);
   }
   return moved;
 }

@@ -24,8 +24,8 @@ class ContinuousSweep {
   void Begin();
   // After a step of dt seconds: moves each body that passed into a shape back to the first touch.
   // filter decides which fixture pairs may collide, as it does for the world's contacts. True when a
-  // body was moved: its new contacts are then found with a step of no time, so that they begin in
-  // this step as Box2D's own pass would have it.
+  // continuous body was moved: its new contacts are then found with a step of no time, so that they
+  // begin in this step as Box2D's own pass would have it (other bodies meet theirs in the next step).
   bool Finish(b2World& world, b2ContactFilter& filter, float dt);
   // A body that is not continuous moving farther than this in one step is swept against static shapes.
   static constexpr float kFastStep = 0.05f;

@@ -2,10 +2,12 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
+#include "platform/render/internal/draw_command.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sprite.h"
@@ -43,6 +45,26 @@ class RenderTest : public EngineTest {
     r->sprite = engine::Sprite::Create(engine::Texture2D::Solid(px, px, color), {0, 0, float(px), float(px)});
     r->sortingOrder = order;
     return r;
+  }
+  // The output pixels after a clear to dark grey and the draw.
+  static std::vector<engine::Color32> Drawn(const std::function<void()>& draw) {
+    SDL_Renderer* r = engine::RenderDevice::Sdl();
+    SDL_SetRenderDrawColor(r, 20, 30, 40, 255);
+    SDL_RenderClear(r);
+    draw();
+    return engine::RenderDevice::ReadPixels(kWidth, kHeight);
+  }
+  // SDL's own triangles for the command, clipped as it asks: what a kept copy must reproduce.
+  static void Triangles(const engine::internal::DrawCommand& cmd) {
+    SDL_Renderer* r = engine::RenderDevice::Sdl();
+    SDL_Texture* tex = cmd.texture->Handle();
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_RenderSetClipRect(r, cmd.clip ? &*cmd.clip : nullptr);
+    SDL_RenderGeometry(r, tex, cmd.vertices.data(), int(cmd.vertices.size()), cmd.indices.data(),
+                       int(cmd.indices.size()));
+    SDL_RenderSetClipRect(r, nullptr);
   }
   // The output pixels (bottom row first) after one rendered frame.
   static std::vector<engine::Color32> Frame() {

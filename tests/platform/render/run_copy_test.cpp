@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -51,13 +50,6 @@ internal::DrawCommand Fan(const Texture2D& texture, const TiledRun& r) {
 
 class RunCopyTest : public RenderTest {
  protected:
-  static std::vector<Color32> Drawn(const std::function<void()>& draw) {
-    SDL_Renderer* r = RenderDevice::Sdl();
-    SDL_SetRenderDrawColor(r, 20, 30, 40, 255);
-    SDL_RenderClear(r);
-    draw();
-    return RenderDevice::ReadPixels(kWidth, kHeight);
-  }
   // The command as a frame draws it: over a clear that waits for the first draw (what was there before
   // shows only where the clear was wrongly skipped).
   static std::vector<Color32> Framed(const internal::DrawCommand& cmd) {
@@ -68,18 +60,6 @@ class RunCopyTest : public RenderTest {
     internal::Execute(cmd);
     internal::FinishPendingClear();
     return RenderDevice::ReadPixels(kWidth, kHeight);
-  }
-  // SDL's own triangles for the command.
-  static void Triangles(const internal::DrawCommand& cmd) {
-    SDL_Renderer* r = RenderDevice::Sdl();
-    SDL_Texture* tex = cmd.texture->Handle();
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_RenderSetClipRect(r, cmd.clip ? &*cmd.clip : nullptr);
-    SDL_RenderGeometry(r, tex, cmd.vertices.data(), int(cmd.vertices.size()), cmd.indices.data(),
-                       int(cmd.indices.size()));
-    SDL_RenderSetClipRect(r, nullptr);
   }
   // Pixels that differ by more than blending's rounding.
   static int Different(const std::vector<Color32>& expected, const std::vector<Color32>& actual) {

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <vector>
 
 #include "platform/render/internal/draw_command.h"
@@ -48,24 +47,6 @@ internal::DrawCommand Quad(const Texture2D& texture, const Turn& t) {
 
 class TurnedCopyTest : public RenderTest {
  protected:
-  static std::vector<Color32> Drawn(const std::function<void()>& draw) {
-    SDL_Renderer* r = RenderDevice::Sdl();
-    SDL_SetRenderDrawColor(r, 20, 30, 40, 255);
-    SDL_RenderClear(r);
-    draw();
-    return RenderDevice::ReadPixels(kWidth, kHeight);
-  }
-
-  // SDL's own triangles for the command.
-  static void Triangles(const internal::DrawCommand& cmd) {
-    SDL_Texture* tex = cmd.texture->Handle();
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_RenderGeometry(RenderDevice::Sdl(), tex, cmd.vertices.data(), int(cmd.vertices.size()), cmd.indices.data(),
-                       int(cmd.indices.size()));
-  }
-
   // Pixels of actual matching no pixel of expected at the same place or one away, within 32 a channel: the
   // screenshot tests' rule.
   static int Different(const std::vector<Color32>& expected, const std::vector<Color32>& actual) {
