@@ -1,8 +1,10 @@
 // 400 water, 400 lava and 400 ruberoid drops of the game's templates, placed over a ground the way the
 // pourers place them and settling: one engine frame (physics step, drop callbacks, the lava flames)
-// against one step of the same bodies in raw Box2D, copied from the engine's world once the drops are
-// falling. Both worlds exist at once and run in alternating blocks; the figure is the median over the
-// iterations, so load from other programs on the machine falls on both sides alike.
+// against one step of the same bodies in raw Box2D, copied from the engine's world as they are poured.
+// Both worlds then settle through the same frames before timing, so each has the history of a running
+// world (a copy made later would start with freshly laid-out contacts and step faster than any world
+// that has been running). They run in alternating blocks; the figure is the median over the iterations,
+// so load from other programs on the machine falls on both sides alike.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -71,7 +73,6 @@ engine::GameObject* BuildPour() {
         {4 + (i % 20) * 0.35f + spread.x, 1 + (i / 20) * 0.35f + spread.y, game::DropSpawner::kPouredDepth});
     lava->SetActive(true);
   }
-  for (int i = 0; i < kSettleFrames; ++i) Engine::Tick(kDt);
   return pool->gameObject();
 }
 
@@ -140,6 +141,10 @@ void BM_Drops1200(benchmark::State& state) {
     auto world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
     world->SetContinuousPhysics(false);  // the engine steps these bodies discretely too
     BuildRaw(*world, pool);
+    for (int i = 0; i < kSettleFrames; ++i) {
+      engine::Engine::Tick(kDt);
+      world->Step(kDt, 8, 3);
+    }
     state.ResumeTiming();
     auto [frameUs, rawUs] = bench::AlternatingBlocks(
         kFramesPerRun, kBlock, [] { engine::Engine::Tick(kDt); }, [&] { world->Step(kDt, 8, 3); });
