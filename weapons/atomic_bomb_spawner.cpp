@@ -16,10 +16,8 @@ void AtomicBombSpawner::Awake() { SpecialEffectHooks::DisableEffects(); }
 
 void AtomicBombSpawner::Update() {
   if (!_camera) _camera = Camera::main();
-  if (Input::touchCount() >= 2) {
+  if (EndedBySecondFinger()) {
     canSpawnBomb = false;
-    SpecialEffectHooks::ReleaseCameraBlocker();
-    engine::Destroy(gameObject());
     return;
   }
   Utils::FollowMousePosition(transform(), _camera.Get());

@@ -6,7 +6,6 @@
 #include "platform/input/input.h"
 #include "platform/serial/type_registry.h"
 #include "weapons/explosive_utils.h"
-#include "weapons/special_effect_hooks.h"
 
 namespace game {
 
@@ -14,11 +13,7 @@ ENGINE_REGISTER_COMPONENT(BlackHoleEffect);
 
 void BlackHoleEffect::Update() {
   if (!_camera) _camera = Camera::main();
-  if (Input::touchCount() >= 2) {
-    SpecialEffectHooks::ReleaseCameraBlocker();
-    engine::Destroy(gameObject());
-    return;
-  }
+  if (EndedBySecondFinger()) return;
   OnUpdate();
 }
 

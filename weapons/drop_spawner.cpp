@@ -60,11 +60,7 @@ float DropSpawner::OweFrame(float cooldown, float dt) { return std::max(cooldown
 void DropSpawner::Start() { mainCamera = Camera::main(); }
 
 void DropSpawner::Run() {
-  if (Input::touchCount() >= 2) {
-    if (hooks.releaseCameraBlocker) hooks.releaseCameraBlocker();
-    Destroy(gameObject());
-    return;
-  }
+  if (EndedBySecondFinger()) return;
   if (!Input::GetMouseButton(0)) {
     cooldown = std::max(cooldown, 0.f);  // nothing is owed once the press ends
     return;
@@ -79,28 +75,17 @@ void DropSpawner::Run() {
   if (!pool) return;
   cooldown = OweFrame(cooldown, Time::deltaTime);
   while (cooldown < 0) {
-    if (isLava && !PourLava(pool)) return;
+    if (isLava && !PourPooled(pool->GetLava(), kPouredDepth)) return;
     if (isRuberoid && !PourRuberoid(pool)) return;
-    if (isWater && !PourWater(pool)) return;
+    if (isWater && !PourPooled(pool->GetWater(), 0)) return;
   }
 }
 
-bool DropSpawner::PourLava(WaterPool* pool) {
+bool DropSpawner::PourPooled(GameObject* drop, float depth) {
   cooldown += kDropInterval;
-  GameObject* drop = pool->GetLava();
   const Camera* camera = mainCamera.Get();
   if (!drop || !camera) return false;
-  PlaceAtPointer(drop, camera, kPouredDepth);
-  drop->SetActive(true);
-  return true;
-}
-
-bool DropSpawner::PourWater(WaterPool* pool) {
-  cooldown += kDropInterval;
-  GameObject* drop = pool->GetWater();
-  const Camera* camera = mainCamera.Get();
-  if (!drop || !camera) return false;
-  PlaceAtPointer(drop, camera, 0);
+  PlaceAtPointer(drop, camera, depth);
   drop->SetActive(true);
   return true;
 }

@@ -59,10 +59,10 @@ class DropSpawner : public Weapon {
   }
 
  private:
-  // One drop of a kind; false ends the frame's pouring.
-  bool PourLava(WaterPool* pool);
+  // One drop of a kind; false ends the frame's pouring. A water or lava drop from the pool goes to the
+  // pointer at its depth.
+  bool PourPooled(GameObject* drop, float depth);
   bool PourRuberoid(WaterPool* pool);
-  bool PourWater(WaterPool* pool);
   bool reportedNoKind_ = false;
   std::vector<Collider2D*> hits_;
 };

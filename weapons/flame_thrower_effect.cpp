@@ -7,7 +7,6 @@
 #include "platform/input/input.h"
 #include "platform/serial/type_registry.h"
 #include "weapons/inflamable.h"
-#include "weapons/special_effect_hooks.h"
 
 namespace game {
 
@@ -15,11 +14,7 @@ ENGINE_REGISTER_COMPONENT(FlameThrowerWffect);
 
 void FlameThrowerWffect::Update() {
   if (!_camera) _camera = Camera::main();
-  if (Input::touchCount() >= 2) {
-    SpecialEffectHooks::ReleaseCameraBlocker();
-    engine::Destroy(gameObject());
-    return;
-  }
+  if (EndedBySecondFinger()) return;
   if (ParticleSystem* p = particles.Get(); p && !p->isPlaying()) p->Play();
   OnUpdate();
 }

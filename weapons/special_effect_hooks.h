@@ -6,7 +6,6 @@
 
 #include "foundation/game_namespace.h"
 #include "platform/core/engine_statics.h"
-#include "weapons/weapon.h"
 
 namespace game {
 
@@ -19,8 +18,6 @@ struct SpecialEffectHooks {
   std::function<void()> clearPreview;
 
   static void ShakeCamera() { Call(hooks.shakeCamera); }
-  // Lets the camera pan and zoom again (a second finger ended the tool): the weapons' own hook.
-  static void ReleaseCameraBlocker() { Call(Weapon::hooks.releaseCameraBlocker); }
   static void DisableEffects() { Call(hooks.disableEffects); }
   static void ClearPreview() { Call(hooks.clearPreview); }
 

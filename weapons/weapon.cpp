@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "foundation/utils/utils.h"
+#include "platform/core/engine.h"
 #include "platform/core/transform.h"
+#include "platform/input/input.h"
 #include "platform/serial/type_registry.h"
 
 namespace game {
@@ -42,5 +44,12 @@ Routine Weapon::CloseDoublePress() {
 }
 
 ENGINE_REGISTER_COMPONENT(Weapon);
+
+bool Weapon::EndedBySecondFinger() {
+  if (Input::touchCount() < 2) return false;
+  if (hooks.releaseCameraBlocker) hooks.releaseCameraBlocker();
+  engine::Destroy(gameObject());
+  return true;
+}
 
 }  // namespace game

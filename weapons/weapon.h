@@ -47,6 +47,9 @@ class Weapon : public GameEntity {
   bool clickedOnce = false;
 
   virtual void Fire() {}
+  // An effect tool's end by a second finger: with two or more touches down, lets the camera pan and zoom
+  // again and destroys the tool's object. True when it ended.
+  bool EndedBySecondFinger();
   // The first press opens a kDoublePressSeconds window; a second press within it selects the weapon.
   // Presses over the user interface are ignored.
   void OnMouseDown() override;
