@@ -1,14 +1,14 @@
 // One frame of fixed steps for 100 characters standing on the ground: through the game (their balance
 // steps and the engine's physics) and the same bodies and joints stepped with raw Box2D in the same
-// run, with the same balance done by hand, so both simulate the same standing crowd. Then 200
-// characters dropped in a heap against 200 standing in rows.
+// run, with the game's balance done by hand, so both simulate the same standing crowd from the same
+// start. Then 200 characters dropped in a heap against 200 standing in rows.
 //
 // The two sides of the Box2D ratio run in alternating blocks of frames, so load from other programs on
 // the machine falls on both sides alike; every figure is the median over short blocks of frames from
 // all iterations, so a burst of load that falls on a few blocks does not move it. Steady load still
-// shows: the game's frame reads far more memory than the raw copy's, so when other programs share the
-// caches the game side slows more and the standing ratio rises (about 1.5 on a quiet machine, up to 2
-// and more while other builds run); the pile figures move less, both sides being memory bound.
+// shows: the game's frame reads more memory than the raw copy's, so when other programs share the
+// caches the game side slows more and the standing ratio rises; the pile figures move less, both sides
+// being memory bound.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -54,8 +54,10 @@ Transform* Registry() {
 
 GameObject* CharacterTemplate() { return Templates::Load("Items/Characters/Character"); }
 
-// count characters side by side on shelves of perRow, 4 m apart.
-std::vector<Player*> SpawnRows(int count, int perRow) {
+constexpr int kSettleFrames = 50;  // collisions inside each character ignored, limits set
+
+// count characters side by side on shelves of perRow, 4 m apart, not yet stepped.
+std::vector<Player*> PlaceRows(int count, int perRow) {
   Transform* registry = Registry();
   GameObject* prefab = CharacterTemplate();
   std::vector<Player*> crowd;
@@ -66,7 +68,13 @@ std::vector<Player*> SpawnRows(int count, int perRow) {
       if (GameObject* g = Instantiate(prefab, Vec3{(i - perRow / 2) * 1.5f, floor + 0.95f, 0}, 0, registry))
         crowd.push_back(g->GetComponent<Player>());
   }
-  for (int i = 0; i < 50; ++i) Engine::Tick(kDt);  // settle: collisions ignored, limits set
+  return crowd;
+}
+
+// The rows placed and settled.
+std::vector<Player*> SpawnRows(int count, int perRow) {
+  std::vector<Player*> crowd = PlaceRows(count, perRow);
+  for (int i = 0; i < kSettleFrames; ++i) Engine::Tick(kDt);
   return crowd;
 }
 
@@ -84,14 +92,24 @@ void SpawnHeap(int count) {
   for (int i = 0; i < 250; ++i) Engine::Tick(kDt);
 }
 
-// A copy of the engine's Box2D world: bodies, fixtures with their filters, hinges.
+// A copy of the engine's Box2D world: bodies, fixtures, hinges, and each segment's balance settings.
 struct RawCrowd {
   std::unique_ptr<b2World> world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
   struct Segment {
     b2Body* body;
-    float force;
+    const BalanceHip* hip;
+    bool balancing = false;
+    float force = 0;
+    float targetDegrees = 0;
+    float moveAngle = 0;  // radians, for the step under way
+    float savedAngularVelocity = 0;
+  };
+  struct Hinge {
+    Ref<HingeJoint2D> game;
+    b2RevoluteJoint* raw;
   };
   std::vector<Segment> segments;
+  std::vector<Hinge> hinges;
 };
 
 struct IgnoreFilter : b2ContactFilter {
@@ -102,6 +120,7 @@ struct IgnoreFilter : b2ContactFilter {
   }
 } gFilter;
 
+// Copies the crowd as it stands after its first frame (its hinges are built in the first step).
 void CopyCrowd(const std::vector<Player*>& crowd, RawCrowd& raw) {
   raw.world->SetContactFilter(&gFilter);
   raw.world->SetContinuousPhysics(false);  // the engine steps these bodies discretely too
@@ -119,6 +138,8 @@ void CopyCrowd(const std::vector<Player*>& crowd, RawCrowd& raw) {
       def.type = b2_dynamicBody;
       def.position = src->GetPosition();
       def.angle = src->GetAngle();
+      def.linearVelocity = src->GetLinearVelocity();
+      def.angularVelocity = src->GetAngularVelocity();
       def.angularDamping = src->GetAngularDamping();
       b2Body* dst = raw.world->CreateBody(&def);
       for (b2Fixture* f = src->GetFixtureList(); f; f = f->GetNext()) {
@@ -135,7 +156,7 @@ void CopyCrowd(const std::vector<Player*>& crowd, RawCrowd& raw) {
       dst->SetMassData(&md);
       copies.push_back(dst);
       originals.push_back(src);
-      raw.segments.push_back({dst, hip->force});
+      raw.segments.push_back({.body = dst, .hip = hip.Get()});
     }
     for (const Ref<BalanceHip>& hip : crowd[c]->hips)
       for (const Ref<HingeJoint2D>& j : hip->joints) {
@@ -153,47 +174,75 @@ void CopyCrowd(const std::vector<Player*>& crowd, RawCrowd& raw) {
         jd.localAnchorA = src->GetLocalAnchorA();
         jd.localAnchorB = src->GetLocalAnchorB();
         jd.referenceAngle = src->GetReferenceAngle();
-        jd.enableLimit = src->IsLimitEnabled();
-        jd.lowerAngle = src->GetLowerLimit();
-        jd.upperAngle = src->GetUpperLimit();
-        raw.world->CreateJoint(&jd);
+        raw.hinges.push_back({j, static_cast<b2RevoluteJoint*>(raw.world->CreateJoint(&jd))});
       }
   }
 }
 
-// The balance step by hand: turn toward 270 degrees through the velocity, then pin the angle.
-void RawFrame(RawCrowd& raw, std::vector<float>& saved) {
-  constexpr float kTarget = 270 * b2_pi / 180;
-  saved.resize(raw.segments.size());
-  for (size_t i = 0; i < raw.segments.size(); ++i) {
-    b2Body* b = raw.segments[i].body;
-    float current = b->GetAngle();
-    float d = std::remainder(kTarget - current, 2 * b2_pi);
-    float k = std::min(1.f, std::max(0.f, raw.segments[i].force * kDt));
-    saved[i] = current + k * d;
-    b->SetAngularVelocity((saved[i] - current) / kDt);
-    b->SetAwake(true);
+// Brings the copy's balance settings and hinge limits and motors up to date with the game's (which its
+// start-up sets during the settle), changing no body.
+void SyncCrowd(RawCrowd& raw) {
+  for (RawCrowd::Segment& s : raw.segments) {
+    const BalanceHip* hip = s.hip;
+    const Player* player = hip->player.Get();
+    s.balancing = hip->enabled() && !hip->isDismembered && player && player->isAlive;
+    s.force = hip->force;
+    s.targetDegrees = hip->startAngle() - hip->restingAngleTemp - (hip->isReverse ? 180.f : 0.f);
   }
-  raw.world->Step(kDt, 8, 3);
-  for (size_t i = 0; i < raw.segments.size(); ++i) {
-    b2Body* b = raw.segments[i].body;
-    b->SetTransform(b->GetPosition(), saved[i]);
-    b->SetAngularVelocity(0);
+  for (RawCrowd::Hinge& h : raw.hinges) {
+    auto* src = h.game ? static_cast<b2RevoluteJoint*>(h.game->Data()->joint) : nullptr;
+    if (!src) continue;
+    h.raw->SetLimits(src->GetLowerLimit(), src->GetUpperLimit());
+    h.raw->EnableLimit(src->IsLimitEnabled());
+    h.raw->SetMotorSpeed(src->GetMotorSpeed());
+    h.raw->SetMaxMotorTorque(src->GetMaxMotorTorque());
+    h.raw->EnableMotor(src->IsMotorEnabled());
   }
 }
 
+// The game's balance step by hand: aim each balancing segment at its target angle through the angular
+// velocity for the step, step, then put the angle on the target (unless the step ended there) and give
+// back the angular velocity it had.
+void RawFrame(RawCrowd& raw) {
+  for (RawCrowd::Segment& s : raw.segments) {
+    if (!s.balancing) continue;
+    b2Body* b = s.body;
+    float current = b->GetAngle() * Mathf::Rad2Deg;
+    float d = Mathf::Repeat(s.targetDegrees - current, 360.f);
+    if (d > 180) d -= 360;
+    float k = Mathf::Clamp01(s.force * kDt);
+    s.moveAngle = (current + k * d) * Mathf::Deg2Rad;
+    s.savedAngularVelocity = b->GetAngularVelocity();
+    b->SetAngularVelocity((s.moveAngle - b->GetAngle()) / kDt);
+    b->SetAwake(true);
+  }
+  raw.world->Step(kDt, 8, 3);
+  for (RawCrowd::Segment& s : raw.segments) {
+    if (!s.balancing) continue;
+    b2Body* b = s.body;
+    if (std::abs(b->GetAngle() - s.moveAngle) > 1e-5f) b->SetTransform(b->GetPosition(), s.moveAngle);
+    b->SetAngularVelocity(s.savedAngularVelocity);
+  }
+}
+
+// The raw copy is made as the crowd is placed and settles beside it through the same frames, so both
+// worlds have run as long when timing starts (a copy made later would step a freshly laid-out world).
 void BM_CharactersStanding(benchmark::State& state) {
   std::vector<double> games, raws, ratios;
   for (auto _ : state) {
     state.PauseTiming();
-    std::vector<Player*> crowd = SpawnRows(kCharacters, kCharacters);
+    std::vector<Player*> crowd = PlaceRows(kCharacters, kCharacters);
+    Engine::Tick(kDt);
     RawCrowd raw;
     CopyCrowd(crowd, raw);
-    std::vector<float> saved;
-    for (int i = 0; i < 10; ++i) RawFrame(raw, saved);
+    for (int i = 1; i < kSettleFrames; ++i) {
+      Engine::Tick(kDt);
+      SyncCrowd(raw);
+      RawFrame(raw);
+    }
     state.ResumeTiming();
     bench::AlternatingBlockSamples(
-        kFrames, kBlock, [] { Engine::Tick(kDt); }, [&] { RawFrame(raw, saved); }, games, raws, ratios);
+        kFrames, kBlock, [] { Engine::Tick(kDt); }, [&] { RawFrame(raw); }, games, raws, ratios);
     state.PauseTiming();
     Engine::Reset();
     state.ResumeTiming();
