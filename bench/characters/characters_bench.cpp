@@ -36,7 +36,8 @@ using game::Player;
 constexpr int kCharacters = 100;
 constexpr float kDt = 0.02f;
 constexpr int kFrames = 200;
-constexpr int kBlock = 20;  // frames per alternating block
+constexpr int kBlock = 20;            // frames per alternating block
+constexpr int kStandingFrames = 400;  // of each side per iteration: enough blocks for a steady median
 
 using bench::Clock;
 using bench::Median;
@@ -242,7 +243,7 @@ void BM_CharactersStanding(benchmark::State& state) {
     }
     state.ResumeTiming();
     bench::AlternatingBlockSamples(
-        kFrames, kBlock, [] { Engine::Tick(kDt); }, [&] { RawFrame(raw); }, games, raws, ratios);
+        kStandingFrames, kBlock, [] { Engine::Tick(kDt); }, [&] { RawFrame(raw); }, games, raws, ratios);
     state.PauseTiming();
     Engine::Reset();
     state.ResumeTiming();
@@ -298,5 +299,5 @@ void BM_CharactersPile(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_CharactersStanding)->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_CharactersStanding)->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK(BM_CharactersPile)->Unit(benchmark::kMillisecond)->Iterations(5);
