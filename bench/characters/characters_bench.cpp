@@ -1,7 +1,8 @@
 // One frame of fixed steps for 100 characters standing on the ground: through the game (their balance
 // steps and the engine's physics) and the same bodies and joints stepped with raw Box2D in the same
 // run, with the game's balance done by hand, so both simulate the same standing crowd from the same
-// start. Then 200 characters dropped in a heap against 200 standing in rows.
+// start. Then 200 characters dropped in a heap against 200 standing in rows, with the same heap stepped
+// by raw Box2D beside it: the floor of what any game code could make of that heap.
 //
 // The two sides of the Box2D ratio run in alternating blocks of frames, so load from other programs on
 // the machine falls on both sides alike; every figure is the median over short blocks of frames from
@@ -79,8 +80,10 @@ std::vector<Player*> SpawnRows(int count, int perRow) {
   return crowd;
 }
 
-// count characters dropped in layers into a pit, left to settle for 5 s of game time.
-void SpawnHeap(int count) {
+constexpr int kHeapSettleFrames = 250;  // 5 s of game time
+
+// count characters dropped in layers into a pit, not yet stepped.
+std::vector<Player*> PlaceHeap(int count) {
   constexpr int kColumns = 20;
   constexpr float kWidth = kColumns * 0.8f;
   Transform* registry = Registry();
@@ -88,9 +91,12 @@ void SpawnHeap(int count) {
   StaticBox({0, -1}, {kWidth + 4, 2});
   StaticBox({-kWidth / 2 - 1, 10}, {2, 24});
   StaticBox({kWidth / 2 + 1, 10}, {2, 24});
+  std::vector<Player*> heap;
   for (int i = 0; i < count; ++i)
-    Instantiate(prefab, Vec3{(i % kColumns - (kColumns - 1) / 2.f) * 0.8f, 1 + (i / kColumns) * 1.6f, 0}, 0, registry);
-  for (int i = 0; i < 250; ++i) Engine::Tick(kDt);
+    if (GameObject* g = Instantiate(
+            prefab, Vec3{(i % kColumns - (kColumns - 1) / 2.f) * 0.8f, 1 + (i / kColumns) * 1.6f, 0}, 0, registry))
+      heap.push_back(g->GetComponent<Player>());
+  return heap;
 }
 
 // A copy of the engine's Box2D world: bodies, fixtures, hinges, and each segment's balance settings.
@@ -125,11 +131,21 @@ struct IgnoreFilter : b2ContactFilter {
 void CopyCrowd(const std::vector<Player*>& crowd, RawCrowd& raw) {
   raw.world->SetContactFilter(&gFilter);
   raw.world->SetContinuousPhysics(false);  // the engine steps these bodies discretely too
-  b2BodyDef groundDef;
-  groundDef.position.Set(0, -0.5f);
-  b2PolygonShape groundBox;
-  groundBox.SetAsBox(kCharacters * 0.75f + 10, 0.5f);
-  raw.world->CreateBody(&groundDef)->CreateFixture(&groundBox, 0);
+  // The grounds and walls: every static fixture of the engine's world.
+  for (b2Body* src = physics::PhysicsWorld::Get().World().GetBodyList(); src; src = src->GetNext()) {
+    if (src->GetType() != b2_staticBody || !src->GetFixtureList()) continue;
+    b2BodyDef def;
+    def.position = src->GetPosition();
+    def.angle = src->GetAngle();
+    b2Body* dst = raw.world->CreateBody(&def);
+    for (b2Fixture* f = src->GetFixtureList(); f; f = f->GetNext()) {
+      b2FixtureDef fd;
+      fd.shape = f->GetShape();
+      fd.friction = f->GetFriction();
+      fd.isSensor = f->IsSensor();
+      dst->CreateFixture(&fd);
+    }
+  }
   for (size_t c = 0; c < crowd.size(); ++c) {
     std::vector<b2Body*> copies;
     std::vector<b2Body*> originals;
@@ -226,21 +242,26 @@ void RawFrame(RawCrowd& raw) {
   }
 }
 
+// Steps the placed crowd's first frame (which builds its hinges), copies it into raw, and settles both
+// worlds side by side through the rest of the frames.
+void SettleWithCopy(const std::vector<Player*>& crowd, int frames, RawCrowd& raw) {
+  Engine::Tick(kDt);
+  CopyCrowd(crowd, raw);
+  for (int i = 1; i < frames; ++i) {
+    Engine::Tick(kDt);
+    SyncCrowd(raw);
+    RawFrame(raw);
+  }
+}
+
 // The raw copy is made as the crowd is placed and settles beside it through the same frames, so both
 // worlds have run as long when timing starts (a copy made later would step a freshly laid-out world).
 void BM_CharactersStanding(benchmark::State& state) {
   std::vector<double> games, raws, ratios;
   for (auto _ : state) {
     state.PauseTiming();
-    std::vector<Player*> crowd = PlaceRows(kCharacters, kCharacters);
-    Engine::Tick(kDt);
     RawCrowd raw;
-    CopyCrowd(crowd, raw);
-    for (int i = 1; i < kSettleFrames; ++i) {
-      Engine::Tick(kDt);
-      SyncCrowd(raw);
-      RawFrame(raw);
-    }
+    SettleWithCopy(PlaceRows(kCharacters, kCharacters), kSettleFrames, raw);
     state.ResumeTiming();
     bench::AlternatingBlockSamples(
         kStandingFrames, kBlock, [] { Engine::Tick(kDt); }, [&] { RawFrame(raw); }, games, raws, ratios);
@@ -267,34 +288,43 @@ double FrameUs() {
 }
 
 // The heap and the rows cannot share one engine, so they take turns: rows, heap, rows; the heap is
-// compared with the mean of the rows around it.
+// compared with the mean of the rows around it. The heap's raw copy settles beside it and is timed in
+// alternating blocks with it, as the standing crowd's is.
 void BM_CharactersPile(benchmark::State& state) {
   constexpr int kCount = 200;
-  std::vector<double> piles, rows, ratios;
+  std::vector<double> piles, raws, rows, ratios, rawRatios;
   for (auto _ : state) {
-    double standing[2], pile = 0;
+    double standing[2];
+    std::vector<double> pileBlocks, rawBlocks, blockRatios;
     for (int turn = 0; turn < 3; ++turn) {
       state.PauseTiming();
-      if (turn == 1) SpawnHeap(kCount);
+      RawCrowd raw;
+      if (turn == 1) SettleWithCopy(PlaceHeap(kCount), kHeapSettleFrames, raw);
       else SpawnRows(kCount, kCount / 4);
       state.ResumeTiming();
-      double us = FrameUs();
-      if (turn == 1) pile = us;
-      else standing[turn / 2] = us;
+      if (turn == 1)
+        bench::AlternatingBlockSamples(
+            kFrames, kBlock, [] { Engine::Tick(kDt); }, [&] { RawFrame(raw); }, pileBlocks, rawBlocks, blockRatios);
+      else standing[turn / 2] = FrameUs();
       state.PauseTiming();
       Engine::Reset();
       state.ResumeTiming();
     }
     double row = (standing[0] + standing[1]) / 2;
-    piles.push_back(pile);
+    piles.push_back(Median(pileBlocks));
+    raws.push_back(Median(rawBlocks));
     rows.push_back(row);
-    ratios.push_back(pile / row);
+    ratios.push_back(piles.back() / row);
+    rawRatios.push_back(raws.back() / row);
   }
   state.counters["pile_frame_us"] = Median(piles);
+  state.counters["pile_box2d_frame_us"] = Median(raws);
   state.counters["standing_frame_us"] = Median(rows);
   bench::Headline("characters.pile200.frame.us", Median(piles));
+  bench::Headline("characters.pile200.box2d.frame.us", Median(raws));
   bench::Headline("characters.standing200.frame.us", Median(rows));
   bench::Headline("characters.pile200.ratio_to_standing200", Median(ratios));
+  bench::Headline("characters.pile200.box2d_ratio_to_standing200", Median(rawRatios));
 }
 
 }  // namespace
