@@ -1,14 +1,15 @@
 // One frame of fixed steps for 100 characters standing on the ground: through the game (their balance
 // steps and the engine's physics) and the same bodies and joints stepped with raw Box2D in the same
-// run, with the same balance done by hand, so both simulate the same standing crowd. Then 200
-// characters dropped in a heap against 200 standing in rows.
+// run, with the game's balance done by hand, so both simulate the same standing crowd from the same
+// start. Then 200 characters dropped in a heap against 200 standing in rows, with the same heap stepped
+// by raw Box2D beside it: the floor of what any game code could make of that heap.
 //
 // The two sides of the Box2D ratio run in alternating blocks of frames, so load from other programs on
 // the machine falls on both sides alike; every figure is the median over short blocks of frames from
 // all iterations, so a burst of load that falls on a few blocks does not move it. Steady load still
-// shows: the game's frame reads far more memory than the raw copy's, so when other programs share the
-// caches the game side slows more and the standing ratio rises (about 1.5 on a quiet machine, up to 2
-// and more while other builds run); the pile figures move less, both sides being memory bound.
+// shows: the game's frame reads more memory than the raw copy's, so when other programs share the
+// caches the game side slows more and the standing ratio rises; the pile figures move less, both sides
+// being memory bound.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -36,7 +37,8 @@ using game::Player;
 constexpr int kCharacters = 100;
 constexpr float kDt = 0.02f;
 constexpr int kFrames = 200;
-constexpr int kBlock = 20;  // frames per alternating block
+constexpr int kBlock = 20;            // frames per alternating block
+constexpr int kStandingFrames = 400;  // of each side per iteration: enough blocks for a steady median
 
 using bench::Clock;
 using bench::Median;
@@ -54,8 +56,10 @@ Transform* Registry() {
 
 GameObject* CharacterTemplate() { return Templates::Load("Items/Characters/Character"); }
 
-// count characters side by side on shelves of perRow, 4 m apart.
-std::vector<Player*> SpawnRows(int count, int perRow) {
+constexpr int kSettleFrames = 50;  // collisions inside each character ignored, limits set
+
+// count characters side by side on shelves of perRow, 4 m apart, not yet stepped.
+std::vector<Player*> PlaceRows(int count, int perRow) {
   Transform* registry = Registry();
   GameObject* prefab = CharacterTemplate();
   std::vector<Player*> crowd;
@@ -66,12 +70,20 @@ std::vector<Player*> SpawnRows(int count, int perRow) {
       if (GameObject* g = Instantiate(prefab, Vec3{(i - perRow / 2) * 1.5f, floor + 0.95f, 0}, 0, registry))
         crowd.push_back(g->GetComponent<Player>());
   }
-  for (int i = 0; i < 50; ++i) Engine::Tick(kDt);  // settle: collisions ignored, limits set
   return crowd;
 }
 
-// count characters dropped in layers into a pit, left to settle for 5 s of game time.
-void SpawnHeap(int count) {
+// The rows placed and settled.
+std::vector<Player*> SpawnRows(int count, int perRow) {
+  std::vector<Player*> crowd = PlaceRows(count, perRow);
+  for (int i = 0; i < kSettleFrames; ++i) Engine::Tick(kDt);
+  return crowd;
+}
+
+constexpr int kHeapSettleFrames = 250;  // 5 s of game time
+
+// count characters dropped in layers into a pit, not yet stepped.
+std::vector<Player*> PlaceHeap(int count) {
   constexpr int kColumns = 20;
   constexpr float kWidth = kColumns * 0.8f;
   Transform* registry = Registry();
@@ -79,19 +91,32 @@ void SpawnHeap(int count) {
   StaticBox({0, -1}, {kWidth + 4, 2});
   StaticBox({-kWidth / 2 - 1, 10}, {2, 24});
   StaticBox({kWidth / 2 + 1, 10}, {2, 24});
+  std::vector<Player*> heap;
   for (int i = 0; i < count; ++i)
-    Instantiate(prefab, Vec3{(i % kColumns - (kColumns - 1) / 2.f) * 0.8f, 1 + (i / kColumns) * 1.6f, 0}, 0, registry);
-  for (int i = 0; i < 250; ++i) Engine::Tick(kDt);
+    if (GameObject* g = Instantiate(
+            prefab, Vec3{(i % kColumns - (kColumns - 1) / 2.f) * 0.8f, 1 + (i / kColumns) * 1.6f, 0}, 0, registry))
+      heap.push_back(g->GetComponent<Player>());
+  return heap;
 }
 
-// A copy of the engine's Box2D world: bodies, fixtures with their filters, hinges.
+// A copy of the engine's Box2D world: bodies, fixtures, hinges, and each segment's balance settings.
 struct RawCrowd {
   std::unique_ptr<b2World> world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
   struct Segment {
     b2Body* body;
-    float force;
+    const BalanceHip* hip;
+    bool balancing = false;
+    float force = 0;
+    float targetDegrees = 0;
+    float moveAngle = 0;  // radians, for the step under way
+    float savedAngularVelocity = 0;
+  };
+  struct Hinge {
+    Ref<HingeJoint2D> game;
+    b2RevoluteJoint* raw;
   };
   std::vector<Segment> segments;
+  std::vector<Hinge> hinges;
 };
 
 struct IgnoreFilter : b2ContactFilter {
@@ -102,14 +127,25 @@ struct IgnoreFilter : b2ContactFilter {
   }
 } gFilter;
 
+// Copies the crowd as it stands after its first frame (its hinges are built in the first step).
 void CopyCrowd(const std::vector<Player*>& crowd, RawCrowd& raw) {
   raw.world->SetContactFilter(&gFilter);
   raw.world->SetContinuousPhysics(false);  // the engine steps these bodies discretely too
-  b2BodyDef groundDef;
-  groundDef.position.Set(0, -0.5f);
-  b2PolygonShape groundBox;
-  groundBox.SetAsBox(kCharacters * 0.75f + 10, 0.5f);
-  raw.world->CreateBody(&groundDef)->CreateFixture(&groundBox, 0);
+  // The grounds and walls: every static fixture of the engine's world.
+  for (b2Body* src = physics::PhysicsWorld::Get().World().GetBodyList(); src; src = src->GetNext()) {
+    if (src->GetType() != b2_staticBody || !src->GetFixtureList()) continue;
+    b2BodyDef def;
+    def.position = src->GetPosition();
+    def.angle = src->GetAngle();
+    b2Body* dst = raw.world->CreateBody(&def);
+    for (b2Fixture* f = src->GetFixtureList(); f; f = f->GetNext()) {
+      b2FixtureDef fd;
+      fd.shape = f->GetShape();
+      fd.friction = f->GetFriction();
+      fd.isSensor = f->IsSensor();
+      dst->CreateFixture(&fd);
+    }
+  }
   for (size_t c = 0; c < crowd.size(); ++c) {
     std::vector<b2Body*> copies;
     std::vector<b2Body*> originals;
@@ -119,6 +155,8 @@ void CopyCrowd(const std::vector<Player*>& crowd, RawCrowd& raw) {
       def.type = b2_dynamicBody;
       def.position = src->GetPosition();
       def.angle = src->GetAngle();
+      def.linearVelocity = src->GetLinearVelocity();
+      def.angularVelocity = src->GetAngularVelocity();
       def.angularDamping = src->GetAngularDamping();
       b2Body* dst = raw.world->CreateBody(&def);
       for (b2Fixture* f = src->GetFixtureList(); f; f = f->GetNext()) {
@@ -135,7 +173,7 @@ void CopyCrowd(const std::vector<Player*>& crowd, RawCrowd& raw) {
       dst->SetMassData(&md);
       copies.push_back(dst);
       originals.push_back(src);
-      raw.segments.push_back({dst, hip->force});
+      raw.segments.push_back({.body = dst, .hip = hip.Get()});
     }
     for (const Ref<BalanceHip>& hip : crowd[c]->hips)
       for (const Ref<HingeJoint2D>& j : hip->joints) {
@@ -153,47 +191,80 @@ void CopyCrowd(const std::vector<Player*>& crowd, RawCrowd& raw) {
         jd.localAnchorA = src->GetLocalAnchorA();
         jd.localAnchorB = src->GetLocalAnchorB();
         jd.referenceAngle = src->GetReferenceAngle();
-        jd.enableLimit = src->IsLimitEnabled();
-        jd.lowerAngle = src->GetLowerLimit();
-        jd.upperAngle = src->GetUpperLimit();
-        raw.world->CreateJoint(&jd);
+        raw.hinges.push_back({j, static_cast<b2RevoluteJoint*>(raw.world->CreateJoint(&jd))});
       }
   }
 }
 
-// The balance step by hand: turn toward 270 degrees through the velocity, then pin the angle.
-void RawFrame(RawCrowd& raw, std::vector<float>& saved) {
-  constexpr float kTarget = 270 * b2_pi / 180;
-  saved.resize(raw.segments.size());
-  for (size_t i = 0; i < raw.segments.size(); ++i) {
-    b2Body* b = raw.segments[i].body;
-    float current = b->GetAngle();
-    float d = std::remainder(kTarget - current, 2 * b2_pi);
-    float k = std::min(1.f, std::max(0.f, raw.segments[i].force * kDt));
-    saved[i] = current + k * d;
-    b->SetAngularVelocity((saved[i] - current) / kDt);
-    b->SetAwake(true);
+// Brings the copy's balance settings and hinge limits and motors up to date with the game's (which its
+// start-up sets during the settle), changing no body.
+void SyncCrowd(RawCrowd& raw) {
+  for (RawCrowd::Segment& s : raw.segments) {
+    const BalanceHip* hip = s.hip;
+    const Player* player = hip->player.Get();
+    s.balancing = hip->enabled() && !hip->isDismembered && player && player->isAlive;
+    s.force = hip->force;
+    s.targetDegrees = hip->startAngle() - hip->restingAngleTemp - (hip->isReverse ? 180.f : 0.f);
   }
-  raw.world->Step(kDt, 8, 3);
-  for (size_t i = 0; i < raw.segments.size(); ++i) {
-    b2Body* b = raw.segments[i].body;
-    b->SetTransform(b->GetPosition(), saved[i]);
-    b->SetAngularVelocity(0);
+  for (RawCrowd::Hinge& h : raw.hinges) {
+    auto* src = h.game ? static_cast<b2RevoluteJoint*>(h.game->Data()->joint) : nullptr;
+    if (!src) continue;
+    h.raw->SetLimits(src->GetLowerLimit(), src->GetUpperLimit());
+    h.raw->EnableLimit(src->IsLimitEnabled());
+    h.raw->SetMotorSpeed(src->GetMotorSpeed());
+    h.raw->SetMaxMotorTorque(src->GetMaxMotorTorque());
+    h.raw->EnableMotor(src->IsMotorEnabled());
   }
 }
 
+// The game's balance step by hand: aim each balancing segment at its target angle through the angular
+// velocity for the step, step, then put the angle on the target (unless the step ended there) and give
+// back the angular velocity it had.
+void RawFrame(RawCrowd& raw) {
+  for (RawCrowd::Segment& s : raw.segments) {
+    if (!s.balancing) continue;
+    b2Body* b = s.body;
+    float current = b->GetAngle() * Mathf::Rad2Deg;
+    float d = Mathf::Repeat(s.targetDegrees - current, 360.f);
+    if (d > 180) d -= 360;
+    float k = Mathf::Clamp01(s.force * kDt);
+    s.moveAngle = (current + k * d) * Mathf::Deg2Rad;
+    s.savedAngularVelocity = b->GetAngularVelocity();
+    b->SetAngularVelocity((s.moveAngle - b->GetAngle()) / kDt);
+    b->SetAwake(true);
+  }
+  raw.world->Step(kDt, 8, 3);
+  for (RawCrowd::Segment& s : raw.segments) {
+    if (!s.balancing) continue;
+    b2Body* b = s.body;
+    if (std::abs(b->GetAngle() - s.moveAngle) > 1e-5f) b->SetTransform(b->GetPosition(), s.moveAngle);
+    b->SetAngularVelocity(s.savedAngularVelocity);
+  }
+}
+
+// Steps the placed crowd's first frame (which builds its hinges), copies it into raw, and settles both
+// worlds side by side through the rest of the frames.
+void SettleWithCopy(const std::vector<Player*>& crowd, int frames, RawCrowd& raw) {
+  Engine::Tick(kDt);
+  CopyCrowd(crowd, raw);
+  for (int i = 1; i < frames; ++i) {
+    Engine::Tick(kDt);
+    SyncCrowd(raw);
+    RawFrame(raw);
+  }
+}
+
+// The raw copy is made as the crowd is placed and settles beside it through the same frames, so both
+// worlds have run as long when timing starts (a copy made later would step a freshly laid-out world).
 void BM_CharactersStanding(benchmark::State& state) {
   std::vector<double> games, raws, ratios;
   for (auto _ : state) {
     state.PauseTiming();
-    std::vector<Player*> crowd = SpawnRows(kCharacters, kCharacters);
     RawCrowd raw;
-    CopyCrowd(crowd, raw);
-    std::vector<float> saved;
-    for (int i = 0; i < 10; ++i) RawFrame(raw, saved);
+    SettleWithCopy(PlaceRows(kCharacters, kCharacters), kSettleFrames, raw);
     state.ResumeTiming();
     bench::AlternatingBlockSamples(
-        kFrames, kBlock, [] { Engine::Tick(kDt); }, [&] { RawFrame(raw, saved); }, games, raws, ratios);
+        kStandingFrames, kBlock, [] { Engine::Tick(kDt); }, [&] { RawFrame(raw); }, games, raws, ratios);
     state.PauseTiming();
     Engine::Reset();
     state.ResumeTiming();
@@ -217,37 +288,46 @@ double FrameUs() {
 }
 
 // The heap and the rows cannot share one engine, so they take turns: rows, heap, rows; the heap is
-// compared with the mean of the rows around it.
+// compared with the mean of the rows around it. The heap's raw copy settles beside it and is timed in
+// alternating blocks with it, as the standing crowd's is.
 void BM_CharactersPile(benchmark::State& state) {
   constexpr int kCount = 200;
-  std::vector<double> piles, rows, ratios;
+  std::vector<double> piles, raws, rows, ratios, rawRatios;
   for (auto _ : state) {
-    double standing[2], pile = 0;
+    double standing[2];
+    std::vector<double> pileBlocks, rawBlocks, blockRatios;
     for (int turn = 0; turn < 3; ++turn) {
       state.PauseTiming();
-      if (turn == 1) SpawnHeap(kCount);
+      RawCrowd raw;
+      if (turn == 1) SettleWithCopy(PlaceHeap(kCount), kHeapSettleFrames, raw);
       else SpawnRows(kCount, kCount / 4);
       state.ResumeTiming();
-      double us = FrameUs();
-      if (turn == 1) pile = us;
-      else standing[turn / 2] = us;
+      if (turn == 1)
+        bench::AlternatingBlockSamples(
+            kFrames, kBlock, [] { Engine::Tick(kDt); }, [&] { RawFrame(raw); }, pileBlocks, rawBlocks, blockRatios);
+      else standing[turn / 2] = FrameUs();
       state.PauseTiming();
       Engine::Reset();
       state.ResumeTiming();
     }
     double row = (standing[0] + standing[1]) / 2;
-    piles.push_back(pile);
+    piles.push_back(Median(pileBlocks));
+    raws.push_back(Median(rawBlocks));
     rows.push_back(row);
-    ratios.push_back(pile / row);
+    ratios.push_back(piles.back() / row);
+    rawRatios.push_back(raws.back() / row);
   }
   state.counters["pile_frame_us"] = Median(piles);
+  state.counters["pile_box2d_frame_us"] = Median(raws);
   state.counters["standing_frame_us"] = Median(rows);
   bench::Headline("characters.pile200.frame.us", Median(piles));
+  bench::Headline("characters.pile200.box2d.frame.us", Median(raws));
   bench::Headline("characters.standing200.frame.us", Median(rows));
   bench::Headline("characters.pile200.ratio_to_standing200", Median(ratios));
+  bench::Headline("characters.pile200.box2d_ratio_to_standing200", Median(rawRatios));
 }
 
 }  // namespace
 
-BENCHMARK(BM_CharactersStanding)->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_CharactersStanding)->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK(BM_CharactersPile)->Unit(benchmark::kMillisecond)->Iterations(5);

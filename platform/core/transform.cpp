@@ -29,6 +29,12 @@ void Transform::SetLocalRotation(float degrees) {
   localRotation_ = degrees;
   Touched();
 }
+void Transform::SetLocalPositionAndRotation(Vec3 p, float degrees) {
+  if (p == localPosition_ && degrees == localRotation_) return;
+  localPosition_ = p;
+  localRotation_ = degrees;
+  Touched();
+}
 void Transform::SetLocalScale(Vec3 s) {
   localScale_ = s;
   Touched();

@@ -33,6 +33,8 @@ class Transform final : public Component {
   void SetLocalRotation(float degrees);
   Vec3 localScale() const { return localScale_; }
   void SetLocalScale(Vec3 s);
+  // Both at once, counted as one change; no change at all when both already hold.
+  void SetLocalPositionAndRotation(Vec3 p, float degrees);
 
   // World pose.
   Vec3 position() const;

@@ -107,6 +107,7 @@ void Collider2D::Reattach() {
     data_->attached = b;
   }
   data_->attached->colliders.push_back(this);
+  if (transform() != data_->attached->transform) data_->attached->nestedColliders.push_back(this);
   w.CollidersChanged();
   Rebuild();
 }
@@ -118,6 +119,7 @@ void Collider2D::DestroyShapes() {
     for (b2Fixture* f : data_->fixtures) b->body->DestroyFixture(f);
   data_->fixtures.clear();
   std::erase(b->colliders, this);
+  std::erase(b->nestedColliders, this);
   if (PhysicsWorld* w = PhysicsWorld::Current()) w->CollidersChanged();
   data_->attached = nullptr;
   data_->receiverCountSelf = SIZE_MAX;

@@ -508,6 +508,8 @@ void PhysicsWorld::PushTransforms() {
   int parentDepth = 0;
   const size_t n = bodies_.size();
   for (size_t i = 0; i < n; ++i) {
+    // The pass waits on memory: ask early for the records a few bodies ahead.
+    if (i + 16 < n) __builtin_prefetch(bodies_[i + 16]);
     if (i + 8 < n) __builtin_prefetch(bodies_[i + 8]->transform);
     BodyData* b = bodies_[i];
     if (b->transform->parent() != parent) {
@@ -517,9 +519,8 @@ void PhysicsWorld::PushTransforms() {
     int depth = parentDepth + 1;
     uint64_t h = ExtendPoseHash(parentHash, b->transform);
     if (h == b->poseHash) {
-      for (Collider2D* c : b->colliders)
-        if (c->transform() != b->transform && ChainHash(c->transform(), b->transform) != c->Data()->chainHash)
-          c->Rebuild();
+      for (Collider2D* c : b->nestedColliders)
+        if (ChainHash(c->transform(), b->transform) != c->Data()->chainHash) c->Rebuild();
       continue;
     }
     b->poseHash = h;
@@ -641,15 +642,13 @@ void PhysicsWorld::FinishMovesAndWriteBack() {
     const b2Vec2& pos = body->GetPosition();
     float degrees = body->GetAngle() * Mathf::Rad2Deg;
     if (!parent) {
-      t->SetLocalPosition({pos.x, pos.y, t->localPosition().z});
-      t->SetLocalRotation(degrees);
+      t->SetLocalPositionAndRotation({pos.x, pos.y, t->localPosition().z}, degrees);
       b->poseHash = PoseHash(t);
       continue;
     }
     // Transform::SetPosition and SetRotation with the parent's frame computed once; z stays local.
     Vec2 local = frame.inverse.MultiplyPoint({pos.x, pos.y});
-    t->SetLocalPosition({local.x, local.y, t->localPosition().z});
-    t->SetLocalRotation(frame.LocalRotation(degrees));
+    t->SetLocalPositionAndRotation({local.x, local.y, t->localPosition().z}, frame.LocalRotation(degrees));
     b->poseHash = ExtendPoseHash(frame.hash, t);
   }
   syncedEpoch_ = Transform::ChangeEpoch();

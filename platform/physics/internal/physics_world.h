@@ -47,6 +47,7 @@ struct BodyData {
   Rigidbody2D* rigidbody = nullptr;
   Collider2D* staticOwner = nullptr;
   std::vector<Collider2D*> colliders;
+  std::vector<Collider2D*> nestedColliders;  // those of colliders on a transform below the body's
   uint64_t poseHash = 0;
   int depth = 0;
   int index = -1;  // slot in the world's body list

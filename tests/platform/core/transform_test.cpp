@@ -121,6 +121,10 @@ TEST_F(TransformTest, CachedWorldMatrixFollowsEveryChange) {
          s.child->SetLocalPosition({2, -1});
        }},
       {"own rotation", [](CachedScene& s) { s.child->SetLocalRotation(80); }},
+      {"own position and rotation at once",
+       [](CachedScene& s) {
+         s.child->SetLocalPositionAndRotation({2, -1, 0}, 80);
+       }},
       {"own scale",
        [](CachedScene& s) {
          s.child->SetLocalScale({-1, 3, 1});

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,58 @@ TEST_F(PhysicsShapeTest, ChildColliderFollowsItsLocalPose) {
   Steps(1);
   EXPECT_EQ(Physics2D::OverlapPoint({3, 5}), nullptr);
   EXPECT_EQ(Physics2D::OverlapPoint({-3, 5}), c);
+}
+
+// A collider two levels below its body follows its holder however it came to be attached.
+TEST_F(PhysicsShapeTest, NestedColliderFollowsItsHolderAfterEveryAttach) {
+  struct Scene {
+    Rigidbody2D* rb;
+    GameObject* holder;
+    CircleCollider2D* collider;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> reattach;
+  };
+  const Case cases[] = {
+      {"as added", [](Scene&) {}},
+      {"body re-created",
+       [](Scene& s) {
+         s.rb->gameObject()->SetActive(false);
+         s.rb->gameObject()->SetActive(true);
+       }},
+      {"collider re-enabled",
+       [](Scene& s) {
+         s.collider->SetEnabled(false);
+         s.collider->SetEnabled(true);
+       }},
+      {"holder re-activated",
+       [](Scene& s) {
+         s.holder->SetActive(false);
+         s.holder->SetActive(true);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    s.rb = Box({0, 5});
+    s.rb->SetGravityScale(0);
+    s.holder = Make("holder", {0, 0});
+    s.holder->transform()->SetParent(s.rb->transform(), false);
+    GameObject* leaf = Make("leaf", {0, 0});
+    leaf->transform()->SetParent(s.holder->transform(), false);
+    leaf->transform()->SetLocalPosition({3, 0});
+    s.collider = leaf->AddComponent<CircleCollider2D>();
+    Steps(1);
+    c.reattach(s);
+    Steps(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 5}), s.collider);
+    s.holder->transform()->SetLocalPosition({-6, 0});
+    Steps(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 5}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({-3, 5}), s.collider);
+    Engine::Reset();
+  }
 }
 
 }  // namespace
