@@ -24,6 +24,7 @@
 #include "editing/scene_objects_container.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/random.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/internal/physics_world.h"
 #include "platform/serial/templates.h"
@@ -60,6 +61,7 @@ constexpr int kSettleFrames = 50;  // collisions inside each character ignored, 
 
 // count characters side by side on shelves of perRow, 4 m apart, not yet stepped.
 std::vector<Player*> PlaceRows(int count, int perRow) {
+  Random::InitState(1);  // the same crowd, the same frames, in every run
   Transform* registry = Registry();
   GameObject* prefab = CharacterTemplate();
   std::vector<Player*> crowd;
@@ -84,6 +86,7 @@ constexpr int kHeapSettleFrames = 250;  // 5 s of game time
 
 // count characters dropped in layers into a pit, not yet stepped.
 std::vector<Player*> PlaceHeap(int count) {
+  Random::InitState(1);
   constexpr int kColumns = 20;
   constexpr float kWidth = kColumns * 0.8f;
   Transform* registry = Registry();
@@ -127,6 +130,19 @@ struct IgnoreFilter : b2ContactFilter {
   }
 } gFilter;
 
+// src's fixtures onto dst, each marked with owner (the filter's character number, 0 for none).
+void CopyFixtures(b2Body* src, b2Body* dst, uintptr_t owner) {
+  for (b2Fixture* f = src->GetFixtureList(); f; f = f->GetNext()) {
+    b2FixtureDef fd;
+    fd.shape = f->GetShape();
+    fd.density = f->GetDensity();
+    fd.friction = f->GetFriction();
+    fd.isSensor = f->IsSensor();
+    fd.userData.pointer = owner;
+    dst->CreateFixture(&fd);
+  }
+}
+
 // Copies the crowd as it stands after its first frame (its hinges are built in the first step).
 void CopyCrowd(const std::vector<Player*>& crowd, RawCrowd& raw) {
   raw.world->SetContactFilter(&gFilter);
@@ -137,14 +153,7 @@ void CopyCrowd(const std::vector<Player*>& crowd, RawCrowd& raw) {
     b2BodyDef def;
     def.position = src->GetPosition();
     def.angle = src->GetAngle();
-    b2Body* dst = raw.world->CreateBody(&def);
-    for (b2Fixture* f = src->GetFixtureList(); f; f = f->GetNext()) {
-      b2FixtureDef fd;
-      fd.shape = f->GetShape();
-      fd.friction = f->GetFriction();
-      fd.isSensor = f->IsSensor();
-      dst->CreateFixture(&fd);
-    }
+    CopyFixtures(src, raw.world->CreateBody(&def), 0);
   }
   for (size_t c = 0; c < crowd.size(); ++c) {
     std::vector<b2Body*> copies;
@@ -159,15 +168,7 @@ void CopyCrowd(const std::vector<Player*>& crowd, RawCrowd& raw) {
       def.angularVelocity = src->GetAngularVelocity();
       def.angularDamping = src->GetAngularDamping();
       b2Body* dst = raw.world->CreateBody(&def);
-      for (b2Fixture* f = src->GetFixtureList(); f; f = f->GetNext()) {
-        b2FixtureDef fd;
-        fd.shape = f->GetShape();
-        fd.density = f->GetDensity();
-        fd.friction = f->GetFriction();
-        fd.isSensor = f->IsSensor();
-        fd.userData.pointer = c + 1;
-        dst->CreateFixture(&fd);
-      }
+      CopyFixtures(src, dst, c + 1);
       b2MassData md;
       src->GetMassData(&md);
       dst->SetMassData(&md);
