@@ -66,10 +66,20 @@ void BalanceHip::Update() {
   if (BoxCollider2D* collider = _collider.Get()) collider->SetEnabled(Time::deltaTime > 0);
 }
 
+bool BalanceHip::Balances() const {
+  if (isDismembered || !enabled()) return false;
+  const game::Player* p = player.Get();
+  return p && p->isAlive;
+}
+
+float BalanceHip::StepToward(float current, float target, float force, float dt) {
+  float d = Mathf::Repeat(target - current, 360.f);
+  if (d > 180) d -= 360;
+  return current + Mathf::Clamp01(force * dt) * d;
+}
+
 void BalanceHip::BalanceFixedUpdate() {
-  if (isDismembered || !enabled()) return;
-  game::Player* p = player.Get();
-  if (p && p->isAlive) Balance(restingAngleTemp);
+  if (Balances()) Balance(restingAngleTemp);
 }
 
 void BalanceHip::Balance(float angle) {
@@ -81,12 +91,7 @@ void BalanceHip::Balance(float angle) {
     flipPending_ = false;
     return;
   }
-  float current = body->rotation();
-  float target = startAngle_ - angle - (isReverse ? 180.f : 0.f);
-  float d = Mathf::Repeat(target - current, 360.f);
-  if (d > 180) d -= 360;
-  float k = Mathf::Clamp01(force * Time::fixedDeltaTime);
-  body->MoveRotation(current + k * d);
+  body->MoveRotation(StepToward(body->rotation(), TargetAngle(angle), force, Time::fixedDeltaTime));
 }
 
 void BalanceHip::SetHingeLimits(Vec2 limits, int hingeIndex, bool useLimits) {

@@ -202,10 +202,9 @@ void CopyCrowd(const std::vector<Player*>& crowd, RawCrowd& raw) {
 void SyncCrowd(RawCrowd& raw) {
   for (RawCrowd::Segment& s : raw.segments) {
     const BalanceHip* hip = s.hip;
-    const Player* player = hip->player.Get();
-    s.balancing = hip->enabled() && !hip->isDismembered && player && player->isAlive;
+    s.balancing = hip->Balances();
     s.force = hip->force;
-    s.targetDegrees = hip->startAngle() - hip->restingAngleTemp - (hip->isReverse ? 180.f : 0.f);
+    s.targetDegrees = hip->TargetAngle(hip->restingAngleTemp);
   }
   for (RawCrowd::Hinge& h : raw.hinges) {
     auto* src = h.game ? static_cast<b2RevoluteJoint*>(h.game->Data()->joint) : nullptr;
@@ -225,11 +224,8 @@ void RawFrame(RawCrowd& raw) {
   for (RawCrowd::Segment& s : raw.segments) {
     if (!s.balancing) continue;
     b2Body* b = s.body;
-    float current = b->GetAngle() * Mathf::Rad2Deg;
-    float d = Mathf::Repeat(s.targetDegrees - current, 360.f);
-    if (d > 180) d -= 360;
-    float k = Mathf::Clamp01(s.force * kDt);
-    s.moveAngle = (current + k * d) * Mathf::Deg2Rad;
+    s.moveAngle =
+        BalanceHip::StepToward(b->GetAngle() * Mathf::Rad2Deg, s.targetDegrees, s.force, kDt) * Mathf::Deg2Rad;
     s.savedAngularVelocity = b->GetAngularVelocity();
     b->SetAngularVelocity((s.moveAngle - b->GetAngle()) / kDt);
     b->SetAwake(true);
@@ -293,7 +289,7 @@ double FrameUs() {
 // alternating blocks with it, as the standing crowd's is.
 void BM_CharactersPile(benchmark::State& state) {
   constexpr int kCount = 200;
-  std::vector<double> piles, raws, rows, ratios, rawRatios;
+  std::vector<double> piles, raws, rows, ratios, rawRatios, heapRatios;
   for (auto _ : state) {
     double standing[2];
     std::vector<double> pileBlocks, rawBlocks, blockRatios;
@@ -317,6 +313,7 @@ void BM_CharactersPile(benchmark::State& state) {
     rows.push_back(row);
     ratios.push_back(piles.back() / row);
     rawRatios.push_back(raws.back() / row);
+    heapRatios.push_back(Median(blockRatios));
   }
   state.counters["pile_frame_us"] = Median(piles);
   state.counters["pile_box2d_frame_us"] = Median(raws);
@@ -326,6 +323,7 @@ void BM_CharactersPile(benchmark::State& state) {
   bench::Headline("characters.standing200.frame.us", Median(rows));
   bench::Headline("characters.pile200.ratio_to_standing200", Median(ratios));
   bench::Headline("characters.pile200.box2d_ratio_to_standing200", Median(rawRatios));
+  bench::Headline("characters.pile200.ratio_to_box2d", Median(heapRatios));
 }
 
 }  // namespace
