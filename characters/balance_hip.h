@@ -42,6 +42,18 @@ class BalanceHip : public Behaviour {
   Ref<game::Player> player;
   Ref<Rigidbody2D> rb;
   Ref<BoxCollider2D> _collider;
+  bool isReverse = false;
+  // The segment is off the character: no balancing, untyped damage, contact handling or knife damage.
+  bool isDismembered = false;
+  // Game time of the last balance step; far in the past at first.
+  float rate = -1e9f;
+
+ private:
+  // Read with the fields above by every balance step: declared with them so a step reads few cache lines.
+  float startAngle_ = 270;
+  bool flipPending_ = false;
+
+ public:
   Vec2 clothScale{1, 1};
   Vec2 clothOffset;
   Ref<GameObject> hipPivot;
@@ -51,21 +63,16 @@ class BalanceHip : public Behaviour {
   Ref<GameObject> bloodLong;   // copied by the toilet creature
   Ref<GameObject> bloodBleed;  // bleeding template (created, not pooled)
   std::vector<Ref<GameObject>> bloodPoints;
-  bool isReverse = false;
   // Losing this segment kills the character.
   bool isImportantHip = false;
   Ref<GameObject> spriteToFlip;
   std::shared_ptr<PlayAudioEffect> boneCrackAudioEffect;
   Ref<game::HipCollider> hipCollider;
   bool isBleeding = false;
-  // The segment is off the character: no balancing, untyped damage, contact handling or knife damage.
-  bool isDismembered = false;
   std::vector<Ref<HingeJoint2D>> joints;
   Vec3 rot;
   Ref<AudioSource> audioSource;
   Color bloodColor{1, 0, 0, 1};
-  // Game time of the last balance step; far in the past at first.
-  float rate = -1e9f;
   // Game time of the last handled joint break; far in the past at first.
   float lastTime = -1e9f;
   // Laser bleeding requests, counted for SpawnBlood.
@@ -168,9 +175,7 @@ class BalanceHip : public Behaviour {
   float BulletDamageDivisor() const;
   // Stops the bleeding after the given seconds of game time.
   void StopBleedingIn(float seconds);
-  float startAngle_ = 270;
   float startRotation_ = 0;
-  bool flipPending_ = false;
 };
 
 }  // namespace game

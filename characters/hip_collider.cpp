@@ -59,6 +59,8 @@ void ApplyClothesLook(Player* character, float fade, float dissolve) {
 
 // ---- lifecycle ----
 
+void HipCollider::Awake() { SetTicksPaused(kTickUpdate, !isBurning); }
+
 void HipCollider::Start() { StartRoutine(StartUpRoutine()); }
 
 Routine HipCollider::StartUpRoutine() {
@@ -80,12 +82,8 @@ void HipCollider::OnJointBreak2D(Joint2D* joint) {
 }
 
 void HipCollider::Update() {
-  if (isBurning) {
-    burnTimer += Time::deltaTime;
-    if (burnTimer >= burnDuration) Extinguish();
-  } else {
-    extinguishTimer += Time::deltaTime;
-  }
+  burnTimer += Time::deltaTime;
+  if (burnTimer >= burnDuration) Extinguish();
 }
 
 void HipCollider::SetLook(const char* property, float value) const {
@@ -110,8 +108,8 @@ void HipCollider::Ignite(bool disolve) {
   Log::Debug("FLAME");
   if (!gameObject()->activeInHierarchy()) return;
   burnTimer = 0;
-  extinguishTimer = 0;
   isBurning = true;
+  SetTicksPaused(kTickUpdate, false);
   if (!material) return;
   material->SetColor(kPoisonColor, kBurnColor);
   if (Player* p = player.Get()) {
@@ -169,8 +167,8 @@ Routine HipCollider::OwnBurn(bool disolve, float damage) {
 
 void HipCollider::Extinguish() {
   isBurning = false;
+  SetTicksPaused(kTickUpdate, true);
   burnTimer = 0;
-  extinguishTimer = 0;
   if (!c) c = StartRoutine(CoolDown());
 }
 

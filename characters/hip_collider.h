@@ -59,7 +59,7 @@ class HipCollider : public Behaviour {
   // Seconds of burning after the last ignition.
   float burnDuration = 5;
   float extinguishDelay = 2;
-  float burnTimer = 0, extinguishTimer = 0;
+  float burnTimer = 0;
 
   GameObject* SelectedImage() const { return selectedImage.Get(); }
 
@@ -85,7 +85,9 @@ class HipCollider : public Behaviour {
   // Hides the segment: deactivates its BalanceHip's object.
   void HideSegment();
 
+  void Awake() override;
   void Start() override;
+  // Counts the burn down; ticks only while burning.
   void Update() override;
   // Joint breaks reach enabled components only: a limp or dead segment (its BalanceHip switched off)
   // still comes off the body through here.

@@ -30,7 +30,8 @@ void Player::Update() {
   bool running = Time::deltaTime > 0;
   for (const Ref<BalanceHip>& ref : hips) {
     BalanceHip* hip = ref.Get();
-    if (hip && !hip->enabled() && !hip->isDismembered && hip->_collider) hip->_collider->SetEnabled(running);
+    if (!hip || hip->enabled() || hip->isDismembered) continue;
+    if (BoxCollider2D* collider = hip->_collider.Get()) collider->SetEnabled(running);
   }
 }
 

@@ -84,7 +84,7 @@ void PhysicalItem::OnDestroy() {
 }
 
 void PhysicalItem::FixedUpdate() {
-  if (rigidbody) previousVelocity = rigidbody->velocity();
+  if (Rigidbody2D* body = rigidbody.Get()) previousVelocity = body->velocity();
   for (size_t k = 0; k < penetrations.size(); ++k) {
     PenetrationRef pen = penetrations[k];
     if (pen->Duration > Time::maximumDeltaTime) HandleStabRelease(pen);
@@ -92,7 +92,10 @@ void PhysicalItem::FixedUpdate() {
 }
 
 void PhysicalItem::LateUpdate() {
-  if (penetrations.empty()) return;
+  if (penetrations.empty()) {
+    SetTicksPaused(kTickLate, true);  // nothing lodged: no late ticks until the next stab (DoStab)
+    return;
+  }
   for (size_t k = penetrations.size(); k-- > 0;)
     if (!penetrations[k]->Active) penetrations.erase(penetrations.begin() + static_cast<std::ptrdiff_t>(k));
   for (auto& pen : penetrations) pen->Duration += Time::deltaTime;
@@ -232,6 +235,7 @@ void PhysicalItem::DoStab(PhysicalItem* victim, const SharpAxis& axis, const Pen
     }
   }
   penetrations.push_back(pen);
+  SetTicksPaused(kTickLate, false);
 }
 
 // ---- release ----

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/routine.h"
+#include "platform/core/update_dispatcher.h"
 
 namespace engine {
 
@@ -14,6 +15,13 @@ bool Component::CompareTag(std::string_view t) const { return gameObject_->tag =
 
 bool Component::isActiveAndEnabled() const {
   return gameObject_ && gameObject_->IsLive() && IsEnabled() && gameObject_->activeInHierarchy();
+}
+
+void Component::SetTicksPaused(uint8_t ticks, bool paused) {
+  auto next = static_cast<uint8_t>(paused ? pausedTicks_ | ticks : pausedTicks_ & ~ticks);
+  if (next == pausedTicks_) return;
+  pausedTicks_ = next;
+  if (enabledCalled_) UpdateDispatcher::Refresh(this);  // registered now: drop or add the ticks
 }
 
 void Behaviour::SetEnabled(bool value) {

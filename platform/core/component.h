@@ -93,6 +93,11 @@ class Component : public Object {
   bool IsAwake() const { return awoken_; }
   bool IsStarted() const { return started_; }
   uint8_t TickMask() const { return tickMask_; }
+  // Holds back (or gives back) some of this component's frame ticks while it has nothing to do on them;
+  // it stays enabled and keeps its other ticks. A tick given back is called after the components that
+  // registered for it before.
+  void SetTicksPaused(uint8_t ticks, bool paused);
+  uint8_t PausedTicks() const { return pausedTicks_; }
   uint8_t PhysicsCallbackMask() const { return physicsMask_; }
 
  protected:
@@ -105,6 +110,7 @@ class Component : public Object {
   template <class T> friend T* CreateComponent();
   GameObject* gameObject_ = nullptr;
   uint8_t tickMask_ = kTickNone;
+  uint8_t pausedTicks_ = kTickNone;
   uint8_t physicsMask_ = kPhysicsNone;
   bool awoken_ = false;
   bool enabledCalled_ = false;  // OnEnable called, OnDisable pending

@@ -3,17 +3,19 @@
 #include "platform/core/engine_assert.h"
 
 namespace engine {
-namespace {
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
 struct SlotTable {
-  std::vector<Slot> slots{Slot{}};  // slot 0 is the null handle
+  std::vector<Object::Slot> slots{Object::Slot{}};  // slot 0 is the null handle
   std::vector<uint32_t> freeList;
   int64_t nextId = 1;
   uint64_t destroyed = 0;
+  // Publishes the storage to the inline Resolve after the table grew.
+  void Publish() {
+    Object::slots_ = slots.data();
+    Object::slotCount_ = static_cast<uint32_t>(slots.size());
+  }
 };
+
+namespace {
 SlotTable& Table() {
   static SlotTable t;
   return t;
@@ -29,6 +31,7 @@ Object::Object() {
   } else {
     index = static_cast<uint32_t>(t.slots.size());
     t.slots.push_back({});
+    t.Publish();
   }
   t.slots[index].object = this;
   handle_ = {index, t.slots[index].generation};
@@ -46,12 +49,10 @@ Object::~Object() {
 
 uint64_t Object::DestroyedCount() { return Table().destroyed; }
 
-Object* Object::Resolve(ObjectHandle h) {
-  auto& t = Table();
-  if (h.index == 0) return nullptr;
-  if (!ENGINE_VERIFY(h.index < t.slots.size(), "a handle that no object ever had")) return nullptr;
-  const Slot& s = t.slots[h.index];
-  return s.generation == h.generation ? s.object : nullptr;
+Object* Object::ResolveOutOfRange(ObjectHandle h) {
+  // Before the first object, even the null handle lands here.
+  ENGINE_ASSERT(h.index == 0, "a handle that no object ever had");
+  return nullptr;
 }
 
 }  // namespace engine

@@ -28,8 +28,13 @@ class Object {
   // Engine internal: marks the object as on its way out.
   void MarkDestroyRequested() { destroyRequested_ = true; }
 
-  // Resolves a handle to its live object, or nullptr.
-  static Object* Resolve(ObjectHandle h);
+  // Resolves a handle to its live object, or nullptr. Inline: the per-frame passes resolve handles by
+  // the thousand.
+  static Object* Resolve(ObjectHandle h) {
+    if (h.index >= slotCount_) return ResolveOutOfRange(h);
+    const Slot& s = slots_[h.index];
+    return s.generation == h.generation ? s.object : nullptr;
+  }
   // How many objects have been destroyed since start: lets caches of handles skip a sweep when
   // nothing went.
   static uint64_t DestroyedCount();
@@ -40,6 +45,16 @@ class Object {
   bool destroyRequested_ = false;
 
  private:
+  struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+  };
+  friend struct SlotTable;
+  static Object* ResolveOutOfRange(ObjectHandle h);
+  // The slot table's storage, kept here for the inline Resolve; slot 0 is the null handle's.
+  static inline const Slot* slots_ = nullptr;
+  static inline uint32_t slotCount_ = 0;
+
   ObjectHandle handle_;
   int64_t instanceId_;
 };

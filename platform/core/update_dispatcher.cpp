@@ -31,26 +31,39 @@ void UpdateDispatcher::Compact(int tick) {
   l.holes = false;
 }
 
+void UpdateDispatcher::Add(Component* c, int tick) {
+  if (c->dispatchSlot_[tick] >= 0) return;
+  List& l = Lists(tick);
+  c->dispatchSlot_[tick] = static_cast<int32_t>(l.items.size());
+  l.items.push_back(c);
+}
+
+void UpdateDispatcher::Remove(Component* c, int tick) {
+  int32_t slot = c->dispatchSlot_[tick];
+  if (slot < 0) return;
+  List& l = Lists(tick);
+  ENGINE_ASSERT(static_cast<size_t>(slot) < l.items.size() && l.items[slot] == c,
+                "a component's dispatch slot names another component");
+  l.items[slot] = nullptr;
+  l.holes = true;
+  c->dispatchSlot_[tick] = -1;
+  Compact(tick);
+}
+
 void UpdateDispatcher::Register(Component* c) {
-  for (int t = 0; t < 3; ++t) {
-    if (!(c->tickMask_ & kMask[t]) || c->dispatchSlot_[t] >= 0) continue;
-    List& l = Lists(t);
-    c->dispatchSlot_[t] = static_cast<int32_t>(l.items.size());
-    l.items.push_back(c);
-  }
+  for (int t = 0; t < 3; ++t)
+    if (c->tickMask_ & ~c->pausedTicks_ & kMask[t]) Add(c, t);
 }
 
 void UpdateDispatcher::Unregister(Component* c) {
+  for (int t = 0; t < 3; ++t) Remove(c, t);
+}
+
+void UpdateDispatcher::Refresh(Component* c) {
   for (int t = 0; t < 3; ++t) {
-    int32_t slot = c->dispatchSlot_[t];
-    if (slot < 0) continue;
-    List& l = Lists(t);
-    ENGINE_ASSERT(static_cast<size_t>(slot) < l.items.size() && l.items[slot] == c,
-                  "a component's dispatch slot names another component");
-    l.items[slot] = nullptr;
-    l.holes = true;
-    c->dispatchSlot_[t] = -1;
-    Compact(t);
+    if (!(c->tickMask_ & kMask[t])) continue;
+    if (c->pausedTicks_ & kMask[t]) Remove(c, t);
+    else Add(c, t);
   }
 }
 

@@ -12,11 +12,15 @@ class UpdateDispatcher {
   enum class Tick { Update = 0, Fixed = 1, Late = 2 };
   static void Register(Component* c);
   static void Unregister(Component* c);
+  // Brings a registered component's lists in line with its paused ticks.
+  static void Refresh(Component* c);
   static void Run(Tick tick);
   static size_t Count(Tick tick);
   static void Clear();
 
  private:
+  static void Add(Component* c, int tick);
+  static void Remove(Component* c, int tick);
   static void Compact(int tick);
 };
 

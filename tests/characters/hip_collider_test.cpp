@@ -69,6 +69,20 @@ TEST_F(CharacterTest, BurningStopsFiveSecondsAfterTheLastTouchAndCools) {
   EXPECT_FALSE(s->c);
 }
 
+TEST_F(CharacterTest, ASegmentBurnsOutAgainAfterASecondIgnition) {
+  TestCharacter t = ReadyCharacter();
+  HipCollider* s = t.surfaces[3];
+  s->nextHipsTourn.clear();
+  t.player->isImmortal = true;
+  for (int round = 0; round < 2; ++round) {
+    s->Ignite(false);
+    Seconds(4.8f);
+    EXPECT_TRUE(s->isBurning) << round;
+    Seconds(0.4f);
+    EXPECT_FALSE(s->isBurning) << round;
+  }
+}
+
 TEST_F(CharacterTest, CoolDownDealsFireDamagePerTick) {
   SetSetting(SettingsKeys::Disappear, 0);
   TestCharacter t = ReadyCharacter();

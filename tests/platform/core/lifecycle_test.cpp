@@ -88,6 +88,29 @@ TEST_F(LifecycleTest, DispatcherCallsInRegistrationOrderAndSkipsQuietTypes) {
                                              "b.Late", "c.Late"}));
 }
 
+TEST_F(LifecycleTest, PausedTicksAreSkippedAndComeBackAfterTheOthers) {
+  auto* a = (new GameObject("a"))->AddComponent<Recorder>();
+  a->id = "a";
+  auto* b = (new GameObject("b"))->AddComponent<Recorder>();
+  b->id = "b";
+  Engine::Tick(0.02f);
+  a->SetTicksPaused(kTickUpdate | kTickLate, true);
+  calls.clear();
+  Engine::Tick(0.02f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.Fixed", "b.Fixed", "b.Update", "b.Late"}));
+  // Pauses outlast a disable and enable (which registers a's fixed tick again, after b's).
+  a->SetEnabled(false);
+  a->SetEnabled(true);
+  calls.clear();
+  Engine::Tick(0.02f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"b.Fixed", "a.Fixed", "b.Update", "b.Late"}));
+  // A tick given back comes after the components that kept it.
+  a->SetTicksPaused(kTickUpdate, false);
+  calls.clear();
+  Engine::Tick(0.02f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"b.Fixed", "a.Fixed", "b.Update", "a.Update", "b.Late"}));
+}
+
 TEST_F(LifecycleTest, DestroyTakesEffectAtFrameEndAndTakesChildren) {
   auto* parent = new GameObject("p");
   auto* child = new GameObject("c");
