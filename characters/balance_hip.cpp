@@ -61,11 +61,6 @@ void BalanceHip::Start() {
   startAngle_ = 270;
 }
 
-void BalanceHip::Update() {
-  if (isDismembered) return;
-  if (BoxCollider2D* collider = _collider.Get()) collider->SetEnabled(Time::deltaTime > 0);
-}
-
 bool BalanceHip::Balances() const {
   if (isDismembered || !enabled()) return false;
   const game::Player* p = player.Get();

@@ -127,7 +127,6 @@ class BalanceHip : public Behaviour {
   void Awake() override;
   void OnEnable() override;
   void Start() override;
-  void Update() override;
   void OnJointBreak2D(Joint2D* joint) override;
   // Double tap on the segment selects its character (balance_hip_tap.cpp).
   void OnMouseDown() override;

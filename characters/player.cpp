@@ -26,11 +26,12 @@ void Player::Start() {
 void Player::Update() {
   KeepRootOnBody();
   if (commonCollider) commonCollider->SetEnabled(Time::timeScale <= 0);
-  // A limp segment takes no frame ticks of its own: keep its collider on whenever the world runs.
+  // Each attached segment's collider is on whenever the world runs, limp or balancing (the segments
+  // take no frame ticks of their own).
   bool running = Time::deltaTime > 0;
   for (const Ref<BalanceHip>& ref : hips) {
     BalanceHip* hip = ref.Get();
-    if (!hip || hip->enabled() || hip->isDismembered) continue;
+    if (!hip || hip->isDismembered) continue;
     if (BoxCollider2D* collider = hip->_collider.Get()) collider->SetEnabled(running);
   }
 }

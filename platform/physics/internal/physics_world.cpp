@@ -471,23 +471,28 @@ void PhysicsWorld::DeliverEvent(const ContactEvent& e) {
 
 // ---- joint breaks ----
 
-void PhysicsWorld::CheckBreaks(float dt) {
-  broken_.clear();
+void PhysicsWorld::FindBreaks(float dt) {
+  breaking_.clear();
   float inv = 1.f / dt;
   for (const Breakable& e : breakable_) {
     b2Joint* raw = e.joint;
     if (!raw) continue;
     b2Vec2 force = raw->GetReactionForce(inv);
-    float f = force.Length();
     // The torque is read only when it can break the joint.
     bool torqueBreaks = e.breakTorque < Mathf::Infinity && std::abs(raw->GetReactionTorque(inv)) > e.breakTorque;
-    if (f > e.breakForce || torqueBreaks) {
-      broken_.emplace_back(e.owner);
-      if (f > e.breakForce) {  // a breaking joint passes on at most breakForce for the step
-        b2Vec2 excess = (dt * (1 - e.breakForce / f)) * force;
-        raw->GetBodyB()->ApplyLinearImpulse(-excess, raw->GetAnchorB(), true);
-        raw->GetBodyA()->ApplyLinearImpulse(excess, raw->GetAnchorA(), true);
-      }
+    if (force.Length() > e.breakForce || torqueBreaks) breaking_.push_back({e.owner, raw, force, e.breakForce});
+  }
+}
+
+void PhysicsWorld::BreakJoints(float dt) {
+  broken_.clear();
+  for (const Breaking& e : breaking_) {
+    broken_.emplace_back(e.owner);
+    float f = e.force.Length();
+    if (f > e.breakForce) {  // a breaking joint passes on at most breakForce for the step
+      b2Vec2 excess = (dt * (1 - e.breakForce / f)) * e.force;
+      e.joint->GetBodyB()->ApplyLinearImpulse(-excess, e.joint->GetAnchorB(), true);
+      e.joint->GetBodyA()->ApplyLinearImpulse(excess, e.joint->GetAnchorA(), true);
     }
   }
   for (auto& r : broken_) {
@@ -681,6 +686,7 @@ void PhysicsWorld::Step(float dt) {
     }
   }
   inStep_ = false;
+  FindBreaks(dt);  // while the solver's joints are still in the cache
   FinishMovesAndWriteBack();
   for (ContactEvent& e : events_)
     if (e.contact) {
@@ -688,7 +694,7 @@ void PhysicsWorld::Step(float dt) {
       e.contact = nullptr;
     }
   CollectStays();
-  CheckBreaks(dt);
+  BreakJoints(dt);
   // Callbacks may change the world; everything they read was copied above.
   for (const ContactEvent& e : events_) DeliverEvent(e);
   for (const ContactEvent& e : stays_) DeliverEvent(e);

@@ -175,7 +175,10 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
   void FinishMovesAndWriteBack();
   void FindStayListeners();
   void CollectStays();
-  void CheckBreaks(float dt);
+  // The joints whose reaction in the step just taken breaks them (read right after the step), and
+  // their breaking: the excess impulse back on the bodies, then the joint gone.
+  void FindBreaks(float dt);
+  void BreakJoints(float dt);
   void FillPoints(b2Contact* c, ContactEvent& e) const;
   void DeliverEvent(const ContactEvent& e);
   void DeliverCollision(const ContactEvent& e, bool sideA, uint8_t bit);
@@ -200,6 +203,13 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
     float breakForce, breakTorque;
   };
   std::vector<Breakable> breakable_;
+  struct Breaking {
+    Joint2D* owner;
+    b2Joint* joint;
+    b2Vec2 force;
+    float breakForce;
+  };
+  std::vector<Breaking> breaking_;
   std::vector<Ref<Joint2D>> broken_;
   std::unordered_set<uint64_t> ignoredPairs_;
   std::array<uint32_t, 32> layerMasks_;
