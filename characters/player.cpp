@@ -26,9 +26,11 @@ void Player::Start() {
 void Player::Update() {
   KeepRootOnBody();
   if (commonCollider) commonCollider->SetEnabled(Time::timeScale <= 0);
-  // Each attached segment's collider is on whenever the world runs, limp or balancing (the segments
-  // take no frame ticks of their own).
+  // Each attached segment's collider is on whenever the world runs, limp or balancing. Nothing else
+  // switches them, so they are written only when that changes; a segment off the body keeps its own.
   bool running = Time::deltaTime > 0;
+  if (collidersRunning_ == static_cast<int8_t>(running)) return;
+  collidersRunning_ = static_cast<int8_t>(running);
   for (const Ref<BalanceHip>& ref : hips) {
     BalanceHip* hip = ref.Get();
     if (!hip || hip->isDismembered) continue;

@@ -414,6 +414,8 @@ class Player : public Behaviour {
   bool defaultsRecorded_ = false;
   // KeepRootOnBody's scratch list of the children's world positions.
   std::vector<Vec3> childPositions_;
+  // Whether the segments' colliders were last switched for a running world (none yet: -1).
+  int8_t collidersRunning_ = -1;
 };
 
 }  // namespace game
