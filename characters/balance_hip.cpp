@@ -67,12 +67,6 @@ bool BalanceHip::Balances() const {
   return p && p->isAlive;
 }
 
-float BalanceHip::StepToward(float current, float target, float force, float dt) {
-  float d = Mathf::Repeat(target - current, 360.f);
-  if (d > 180) d -= 360;
-  return current + Mathf::Clamp01(force * dt) * d;
-}
-
 void BalanceHip::BalanceFixedUpdate() {
   if (Balances()) Balance(restingAngleTemp);
 }
@@ -86,7 +80,7 @@ void BalanceHip::Balance(float angle) {
     flipPending_ = false;
     return;
   }
-  body->MoveRotation(StepToward(body->rotation(), TargetAngle(angle), force, Time::fixedDeltaTime));
+  body->MoveRotationToward(TargetAngle(angle), force * Time::fixedDeltaTime);
 }
 
 void BalanceHip::SetHingeLimits(Vec2 limits, int hingeIndex, bool useLimits) {

@@ -96,8 +96,6 @@ class BalanceHip : public Behaviour {
   bool Balances() const;
   // Target rotation in degrees of a balance step with pose offset angle.
   float TargetAngle(float angle) const { return startAngle_ - angle - (isReverse ? 180.f : 0.f); }
-  // The rotation a balance step of force moves current toward target over a step of dt (degrees).
-  static float StepToward(float current, float target, float force, float dt);
   // The character's per-physics-step call: balances while attached, alive and enabled.
   virtual void BalanceFixedUpdate();
   // Limits of joints[hingeIndex], negated when the character faces left; false turns the limits off.

@@ -224,8 +224,7 @@ void RawFrame(RawCrowd& raw) {
   for (RawCrowd::Segment& s : raw.segments) {
     if (!s.balancing) continue;
     b2Body* b = s.body;
-    s.moveAngle =
-        BalanceHip::StepToward(b->GetAngle() * Mathf::Rad2Deg, s.targetDegrees, s.force, kDt) * Mathf::Deg2Rad;
+    s.moveAngle = Mathf::LerpAngle(b->GetAngle() * Mathf::Rad2Deg, s.targetDegrees, s.force * kDt) * Mathf::Deg2Rad;
     s.savedAngularVelocity = b->GetAngularVelocity();
     b->SetAngularVelocity((s.moveAngle - b->GetAngle()) / kDt);
     b->SetAwake(true);

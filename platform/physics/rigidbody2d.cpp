@@ -251,7 +251,17 @@ void Rigidbody2D::MovePosition(Vec2 p) {
 void Rigidbody2D::MoveRotation(float degrees) {
   if (!data_) return;
   data_->moveRotation = true;
+  data_->moveToward = false;
   data_->moveAngle = degrees * Mathf::Deg2Rad;
+  PhysicsWorld::Get().AddMover(data_.get());
+}
+
+void Rigidbody2D::MoveRotationToward(float targetDegrees, float share) {
+  if (!data_) return;
+  data_->moveRotation = true;
+  data_->moveToward = true;
+  data_->moveTargetDegrees = targetDegrees;
+  data_->moveShare = share;
   PhysicsWorld::Get().AddMover(data_.get());
 }
 

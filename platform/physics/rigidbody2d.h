@@ -81,6 +81,9 @@ class Rigidbody2D final : public Component {
   // Moves the body so it reaches the target in the next step (velocity for that step); the last call wins.
   void MovePosition(Vec2 p);
   void MoveRotation(float degrees);
+  // A rotation move worked out as the step begins: share (clamped to 0..1) of the shorter turn from the
+  // body's angle then to targetDegrees.
+  void MoveRotationToward(float targetDegrees, float share);
 
   Vec2 velocity() const;
   void SetVelocity(Vec2 v);

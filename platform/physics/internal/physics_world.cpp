@@ -557,7 +557,12 @@ void PhysicsWorld::ApplyMoves(float dt) {
     b->savedVelocity = body->GetLinearVelocity();
     b->savedAngularVelocity = body->GetAngularVelocity();
     if (b->movePosition) body->SetLinearVelocity((1.f / dt) * (b->moveTarget - body->GetPosition()));
-    if (b->moveRotation) body->SetAngularVelocity((b->moveAngle - body->GetAngle()) / dt);
+    if (b->moveRotation) {
+      float angle = body->GetAngle();
+      if (b->moveToward)
+        b->moveAngle = Mathf::LerpAngle(angle * Mathf::Rad2Deg, b->moveTargetDegrees, b->moveShare) * Mathf::Deg2Rad;
+      body->SetAngularVelocity((b->moveAngle - angle) / dt);
+    }
     body->SetAwake(true);
   }
 }

@@ -56,6 +56,9 @@ struct BodyData {
   bool inMovers = false;  // listed in the world's movers for this step
   b2Vec2 moveTarget{0, 0};
   float moveAngle = 0;
+  // A MoveRotationToward: moveAngle is worked out from these as the step begins.
+  bool moveToward = false;
+  float moveTargetDegrees = 0, moveShare = 0;
   b2Vec2 savedVelocity{0, 0};
   float savedAngularVelocity = 0;
   b2Joint* constraintJoint = nullptr;  // pins frozen axes to the world

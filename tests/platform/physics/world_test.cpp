@@ -70,6 +70,25 @@ TEST_F(PhysicsWorldTest, MoveRotationReachesItsTargetInOneStep) {
   EXPECT_NEAR(rb->angularVelocity(), 0, 1e-3f);
 }
 
+TEST_F(PhysicsWorldTest, MoveRotationTowardTakesAShareOfTheShorterTurnFromTheAngleAsTheStepBegins) {
+  struct Case {
+    float start, turnedBeforeStep, target, share, expected;
+  };
+  for (Case k :
+       {Case{0, 0, 90, 0.5f, 45}, Case{10, 0, 350, 0.5f, 0}, Case{0, 0, 90, 3, 90}, Case{0, 40, 90, 0.5f, 65}}) {
+    GameObject* g = Make("k", {0, 0});
+    auto* rb = g->AddComponent<Rigidbody2D>();
+    rb->SetBodyType(RigidbodyType2D::Kinematic);
+    g->AddComponent<BoxCollider2D>();
+    rb->SetRotation(k.start);
+    rb->MoveRotationToward(k.target, k.share);
+    if (k.turnedBeforeStep != 0) rb->SetRotation(k.turnedBeforeStep);  // the move starts from here
+    Steps(1);
+    EXPECT_NEAR(Mathf::DeltaAngle(rb->rotation(), k.expected), 0, 1e-3f) << k.start << " to " << k.target;
+    DestroyImmediate(g);
+  }
+}
+
 TEST_F(PhysicsWorldTest, RotationMovesEveryStepLeaveAFallUntouched) {
   Rigidbody2D* turned = Box({0, 100}, {1, 1}, "turned");
   Rigidbody2D* free = Box({5, 100}, {1, 1}, "free");
