@@ -84,7 +84,6 @@ void PhysicalItem::OnDestroy() {
 }
 
 void PhysicalItem::FixedUpdate() {
-  if (Rigidbody2D* body = rigidbody.Get()) previousVelocity = body->velocity();
   for (size_t k = 0; k < penetrations.size(); ++k) {
     PenetrationRef pen = penetrations[k];
     if (pen->Duration > Time::maximumDeltaTime) HandleStabRelease(pen);
@@ -93,7 +92,7 @@ void PhysicalItem::FixedUpdate() {
 
 void PhysicalItem::LateUpdate() {
   if (penetrations.empty()) {
-    SetTicksPaused(kTickLate, true);  // nothing lodged: no late ticks until the next stab (DoStab)
+    TickWhileLodged();
     return;
   }
   for (size_t k = penetrations.size(); k-- > 0;)
@@ -172,9 +171,10 @@ void PhysicalItem::HandleStabbing(const Collision2D& collision, const ContactPoi
     pen->Stabber = this;
     pen->Axis = axis;
     pen->Active = true;
-    if (rigidbody) rigidbody->SetVelocity(previousVelocity);
+    // Both go on at their speed from before the impact.
+    if (Rigidbody2D* own = rigidbody.Get()) own->SetVelocity(own->velocityBeforeStep());
     if (Rigidbody2D* vb = victim->rigidbody.Get(); vb && vb->bodyType() == RigidbodyType2D::Dynamic)
-      vb->SetVelocity(victim->previousVelocity);
+      vb->SetVelocity(vb->velocityBeforeStep());
     Vec2 p = other->ClosestPoint(contact.point);
     Stabbing stab{this, victim, n, p};
     victim->gameObject()->SendMessage(kStabbedMessage, stab);
@@ -235,7 +235,7 @@ void PhysicalItem::DoStab(PhysicalItem* victim, const SharpAxis& axis, const Pen
     }
   }
   penetrations.push_back(pen);
-  SetTicksPaused(kTickLate, false);
+  TickWhileLodged();
 }
 
 // ---- release ----

@@ -63,7 +63,6 @@ class PhysicalItem : public Behaviour {
   float LodgeStrengthMultiplier = 1;
   float Softness = 0;
   uint32_t stabWoundCount = 0;
-  Vec2 previousVelocity;
   Ref<Rigidbody2D> rigidbody;
   bool Sharp = false;
   // Non-trigger colliders of the object and its active descendants; the first is the stab collider.
@@ -88,6 +87,7 @@ class PhysicalItem : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  // Both tick only while a stab is lodged (see TickWhileLodged).
   void FixedUpdate() override;
   void LateUpdate() override;
   void OnCollisionEnter2D(const Collision2D& collision) override;
@@ -134,6 +134,8 @@ class PhysicalItem : public Behaviour {
   }
 
  private:
+  // Holds back the fixed and late ticks while nothing is lodged; a stab gives them back.
+  void TickWhileLodged() { SetTicksPaused(kTickFixed | kTickLate, penetrations.empty()); }
   // The axis turned into world space with scale.
   Vec2 WorldAxis(const SharpAxis& axis) const;
   // Takes the penetration out of its victim's lists and count.

@@ -265,6 +265,8 @@ void Rigidbody2D::MoveRotationToward(float targetDegrees, float share) {
   PhysicsWorld::Get().AddMover(data_.get());
 }
 
+Vec2 Rigidbody2D::velocityBeforeStep() const { return data_ ? FromB2(data_->velocityBeforeStep) : velocity_; }
+
 Vec2 Rigidbody2D::velocity() const { return data_ ? FromB2(data_->body->GetLinearVelocity()) : velocity_; }
 
 void Rigidbody2D::SetVelocity(Vec2 v) {

@@ -86,6 +86,9 @@ class Rigidbody2D final : public Component {
   void MoveRotationToward(float targetDegrees, float share);
 
   Vec2 velocity() const;
+  // The velocity as the last physics step began, after every FixedUpdate and before the step's moves
+  // (a contact callback's "before the impact").
+  Vec2 velocityBeforeStep() const;
   void SetVelocity(Vec2 v);
   float angularVelocity() const;
   void SetAngularVelocity(float degreesPerSecond);

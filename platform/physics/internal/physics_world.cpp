@@ -548,6 +548,16 @@ void PhysicsWorld::PushTransforms() {
   }
 }
 
+void PhysicsWorld::RecordVelocities() {
+  const size_t n = bodies_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 16 < n) __builtin_prefetch(bodies_[i + 16]);
+    if (i + 8 < n) __builtin_prefetch(bodies_[i + 8]->body);
+    BodyData* b = bodies_[i];
+    if (b->rigidbody) b->velocityBeforeStep = b->body->GetLinearVelocity();
+  }
+}
+
 void PhysicsWorld::ApplyMoves(float dt) {
   const size_t n = movers_.size();
   for (size_t i = 0; i < n; ++i) {
@@ -670,6 +680,7 @@ void PhysicsWorld::Step(float dt) {
   if (dt <= 0 || Time::timeScale <= 0) return;
   PushTransforms();
   BuildPendingJoints();
+  RecordVelocities();
   ApplyMoves(dt);
   events_.clear();
   begun_.clear();

@@ -60,6 +60,7 @@ struct BodyData {
   bool moveToward = false;
   float moveTargetDegrees = 0, moveShare = 0;
   b2Vec2 savedVelocity{0, 0};
+  b2Vec2 velocityBeforeStep{0, 0};  // of a rigidbody, as the last step began
   float savedAngularVelocity = 0;
   b2Joint* constraintJoint = nullptr;  // pins frozen axes to the world
 };
@@ -173,6 +174,7 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
   };
 
   void PushTransforms();
+  void RecordVelocities();
   void ApplyMoves(float dt);
   void FinishMove(BodyData* b);
   void FinishMovesAndWriteBack();

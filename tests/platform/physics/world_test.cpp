@@ -89,6 +89,18 @@ TEST_F(PhysicsWorldTest, MoveRotationTowardTakesAShareOfTheShorterTurnFromTheAng
   }
 }
 
+TEST_F(PhysicsWorldTest, VelocityBeforeStepIsTheSpeedBeforeTheContactStoppedIt) {
+  Ground();
+  Rigidbody2D* rb = Box({0, 0.5f}, {1, 1});  // on the ground, moving down into it
+  rb->SetVelocity({0, -5});
+  Steps(1);  // the contact stops it
+  EXPECT_NEAR(rb->velocityBeforeStep().y, -5, 1e-4f);
+  EXPECT_GT(rb->velocity().y, -1);
+  rb->SetVelocity({3, 0});
+  Steps(1);
+  EXPECT_NEAR(rb->velocityBeforeStep().x, 3, 1e-4f);
+}
+
 TEST_F(PhysicsWorldTest, RotationMovesEveryStepLeaveAFallUntouched) {
   Rigidbody2D* turned = Box({0, 100}, {1, 1}, "turned");
   Rigidbody2D* free = Box({5, 100}, {1, 1}, "free");
