@@ -99,16 +99,18 @@ class Transform final : public Component {
   inline static uint64_t changeEpoch_ = 0;
   // The local pose as a matrix, rebuilt only after a change (saves the sine and cosine per read).
   const Affine2D& LocalMatrix() const;
+  // What the physics reads and writes for a body every step (pose, change count, dirty flags, parent)
+  // comes first, on one cache line; the cached matrices and the children after it.
   Vec3 localPosition_{};
   float localRotation_ = 0;
-  Vec3 localScale_{1, 1, 1};
-  Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
   uint32_t changeCount_ = 0;
-  mutable Affine2D localMatrix_;
-  mutable Affine2D worldMatrix_;
   mutable bool localDirty_ = true;
   mutable bool worldDirty_ = true;
+  Transform* parent_ = nullptr;
+  Vec3 localScale_{1, 1, 1};
+  mutable Affine2D localMatrix_;
+  mutable Affine2D worldMatrix_;
+  std::vector<Transform*> children_;
 };
 
 }  // namespace engine

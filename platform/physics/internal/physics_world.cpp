@@ -561,6 +561,7 @@ void PhysicsWorld::RecordVelocities() {
 void PhysicsWorld::ApplyMoves(float dt) {
   const size_t n = movers_.size();
   for (size_t i = 0; i < n; ++i) {
+    if (i + 16 < n) __builtin_prefetch(movers_[i + 16]);
     if (i + 8 < n) __builtin_prefetch(movers_[i + 8]->body);
     BodyData* b = movers_[i];
     b2Body* body = b->body;
