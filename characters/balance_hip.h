@@ -97,7 +97,7 @@ class BalanceHip : public Behaviour {
   // Target rotation in degrees of a balance step with pose offset angle.
   float TargetAngle(float angle) const { return startAngle_ - angle - (isReverse ? 180.f : 0.f); }
   // The character's per-physics-step call: balances while attached, alive and enabled.
-  virtual void BalanceFixedUpdate();
+  void BalanceFixedUpdate();
   // Limits of joints[hingeIndex], negated when the character faces left; false turns the limits off.
   void SetHingeLimits(Vec2 limits, int hingeIndex, bool useLimits);
   // Stores the facing. The next balance step is skipped: the mirrored pose reaches the body only in
