@@ -97,7 +97,6 @@ class Component : public Object {
   // it stays enabled and keeps its other ticks. A tick given back is called after the components that
   // registered for it before.
   void SetTicksPaused(uint8_t ticks, bool paused);
-  uint8_t PausedTicks() const { return pausedTicks_; }
   uint8_t PhysicsCallbackMask() const { return physicsMask_; }
 
  protected:

@@ -480,19 +480,21 @@ void PhysicsWorld::FindBreaks(float dt) {
     b2Vec2 force = raw->GetReactionForce(inv);
     // The torque is read only when it can break the joint.
     bool torqueBreaks = e.breakTorque < Mathf::Infinity && std::abs(raw->GetReactionTorque(inv)) > e.breakTorque;
-    if (force.Length() > e.breakForce || torqueBreaks) breaking_.push_back({e.owner, raw, force, e.breakForce});
+    float f = force.Length();
+    if (f <= e.breakForce && !torqueBreaks) continue;
+    // A breaking joint passes on at most breakForce for the step; the rest goes back on the bodies.
+    b2Vec2 excess = f > e.breakForce ? (dt * (1 - e.breakForce / f)) * force : b2Vec2(0, 0);
+    breaking_.push_back({e.owner, raw, excess});
   }
 }
 
-void PhysicsWorld::BreakJoints(float dt) {
+void PhysicsWorld::BreakJoints() {
   broken_.clear();
   for (const Breaking& e : breaking_) {
     broken_.emplace_back(e.owner);
-    float f = e.force.Length();
-    if (f > e.breakForce) {  // a breaking joint passes on at most breakForce for the step
-      b2Vec2 excess = (dt * (1 - e.breakForce / f)) * e.force;
-      e.joint->GetBodyB()->ApplyLinearImpulse(-excess, e.joint->GetAnchorB(), true);
-      e.joint->GetBodyA()->ApplyLinearImpulse(excess, e.joint->GetAnchorA(), true);
+    if (e.excess.x != 0 || e.excess.y != 0) {
+      e.joint->GetBodyB()->ApplyLinearImpulse(-e.excess, e.joint->GetAnchorB(), true);
+      e.joint->GetBodyA()->ApplyLinearImpulse(e.excess, e.joint->GetAnchorA(), true);
     }
   }
   for (auto& r : broken_) {
@@ -565,7 +567,6 @@ void PhysicsWorld::ApplyMoves(float dt) {
     if (i + 8 < n) __builtin_prefetch(movers_[i + 8]->body);
     BodyData* b = movers_[i];
     b2Body* body = b->body;
-    b->savedVelocity = body->GetLinearVelocity();
     b->savedAngularVelocity = body->GetAngularVelocity();
     if (b->movePosition) body->SetLinearVelocity((1.f / dt) * (b->moveTarget - body->GetPosition()));
     if (b->moveRotation) {
@@ -621,7 +622,7 @@ void PhysicsWorld::FinishMove(BodyData* b) {
   if (!SamePose(body, p, a)) body->SetTransform(p, a);
   // Only the moved quantity gets its velocity back: a rotation move keeps what the step did to the
   // linear velocity (gravity, contacts), and a position move keeps the angular velocity.
-  if (b->movePosition) body->SetLinearVelocity(b->savedVelocity);
+  if (b->movePosition) body->SetLinearVelocity(b->velocityBeforeStep);
   if (b->moveRotation) body->SetAngularVelocity(b->savedAngularVelocity);
   b->movePosition = b->moveRotation = false;
   b->inMovers = false;
@@ -711,7 +712,7 @@ void PhysicsWorld::Step(float dt) {
       e.contact = nullptr;
     }
   CollectStays();
-  BreakJoints(dt);
+  BreakJoints();
   // Callbacks may change the world; everything they read was copied above.
   for (const ContactEvent& e : events_) DeliverEvent(e);
   for (const ContactEvent& e : stays_) DeliverEvent(e);

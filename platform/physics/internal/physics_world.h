@@ -59,8 +59,7 @@ struct BodyData {
   // A MoveRotationToward: moveAngle is worked out from these as the step begins.
   bool moveToward = false;
   float moveTargetDegrees = 0, moveShare = 0;
-  b2Vec2 savedVelocity{0, 0};
-  b2Vec2 velocityBeforeStep{0, 0};  // of a rigidbody, as the last step began
+  b2Vec2 velocityBeforeStep{0, 0};  // of a rigidbody, as the last step began (a move gives it back)
   float savedAngularVelocity = 0;
   b2Joint* constraintJoint = nullptr;  // pins frozen axes to the world
 };
@@ -183,7 +182,7 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
   // The joints whose reaction in the step just taken breaks them (read right after the step), and
   // their breaking: the excess impulse back on the bodies, then the joint gone.
   void FindBreaks(float dt);
-  void BreakJoints(float dt);
+  void BreakJoints();
   void FillPoints(b2Contact* c, ContactEvent& e) const;
   void DeliverEvent(const ContactEvent& e);
   void DeliverCollision(const ContactEvent& e, bool sideA, uint8_t bit);
@@ -211,8 +210,7 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
   struct Breaking {
     Joint2D* owner;
     b2Joint* joint;
-    b2Vec2 force;
-    float breakForce;
+    b2Vec2 excess;  // impulse beyond breakForce, given back to the bodies
   };
   std::vector<Breaking> breaking_;
   std::vector<Ref<Joint2D>> broken_;
