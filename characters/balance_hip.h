@@ -98,6 +98,11 @@ class BalanceHip : public Behaviour {
   float TargetAngle(float angle) const { return startAngle_ - angle - (isReverse ? 180.f : 0.f); }
   // The character's per-physics-step call: balances while attached, alive and enabled.
   void BalanceFixedUpdate();
+  // Asks the cache for the fields a balance step reads, ahead of a batch of steps.
+  void PrefetchBalance() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(&flipPending_);
+  }
   // Limits of joints[hingeIndex], negated when the character faces left; false turns the limits off.
   void SetHingeLimits(Vec2 limits, int hingeIndex, bool useLimits);
   // Stores the facing. The next balance step is skipped: the mirrored pose reaches the body only in

@@ -38,9 +38,24 @@ void Player::Update() {
   }
 }
 
+// A segment's balance step reads its BalanceHip, then its body's slot, then the body: three loads that
+// wait on one another. Asking for each level across a batch of segments before the next level lets the
+// batch's loads overlap.
 void Player::FixedUpdate() {
-  for (const Ref<BalanceHip>& hip : hips)
-    if (BalanceHip* h = hip.Get()) h->BalanceFixedUpdate();
+  constexpr size_t kBatch = 16;
+  BalanceHip* batch[kBatch];
+  for (size_t first = 0; first < hips.size(); first += kBatch) {
+    size_t n = 0;
+    for (size_t i = first; i < hips.size() && n < kBatch; ++i)
+      if (BalanceHip* h = hips[i].Get()) {
+        h->PrefetchBalance();
+        batch[n++] = h;
+      }
+    for (size_t i = 0; i < n; ++i) batch[i]->rb.PrefetchSlot();
+    for (size_t i = 0; i < n; ++i)
+      if (Rigidbody2D* body = batch[i]->rb.Get()) body->PrefetchMove();
+    for (size_t i = 0; i < n; ++i) batch[i]->BalanceFixedUpdate();
+  }
 }
 
 }  // namespace game

@@ -35,6 +35,11 @@ class Object {
     const Slot& s = slots_[h.index];
     return s.generation == h.generation ? s.object : nullptr;
   }
+  // Asks the cache for the handle's slot ahead of a Resolve: a pass that resolves a batch of handles
+  // asks for all their slots first, so the loads overlap.
+  static void PrefetchSlot(ObjectHandle h) {
+    if (h.index < slotCount_) __builtin_prefetch(&slots_[h.index]);
+  }
   // How many objects have been destroyed since start: lets caches of handles skip a sweep when
   // nothing went.
   static uint64_t DestroyedCount();

@@ -30,6 +30,7 @@ template <class T> class Ref {
   bool operator==(const T* p) const { return Get() == p; }
   bool operator==(std::nullptr_t) const { return Get() == nullptr; }
   ObjectHandle Handle() const { return handle_; }
+  void PrefetchSlot() const { Object::PrefetchSlot(handle_); }
   void Reset() { handle_ = {}; }
 
  private:

@@ -51,6 +51,8 @@ const Affine2D& Transform::LocalMatrix() const {
 void Transform::WorldMoved() {
   if (worldDirty_) return;
   worldDirty_ = true;
+  if (childrenDirty_) return;
+  childrenDirty_ = true;
   for (Transform* c : children_) c->WorldMoved();
 }
 
@@ -58,6 +60,7 @@ Affine2D Transform::localToWorldMatrix() const {
   if (worldDirty_) {
     worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
     worldDirty_ = false;
+    if (parent_) parent_->childrenDirty_ = false;
   }
   return worldMatrix_;
 }

@@ -94,7 +94,8 @@ class Transform final : public Component {
     WorldMoved();
   }
   // Drops the cached world matrix here and below. A dirty transform's descendants are all dirty (a
-  // child is only rebuilt after its parent), so the walk stops at the first dirty one.
+  // child is only rebuilt after its parent), so the walk stops at the first dirty one, and skips the
+  // children when none has been rebuilt since the last walk.
   void WorldMoved();
   inline static uint64_t changeEpoch_ = 0;
   // The local pose as a matrix, rebuilt only after a change (saves the sine and cosine per read).
@@ -106,6 +107,8 @@ class Transform final : public Component {
   uint32_t changeCount_ = 0;
   mutable bool localDirty_ = true;
   mutable bool worldDirty_ = true;
+  // Every child is dirty: set by the walk, cleared when a child rebuilds its world matrix.
+  mutable bool childrenDirty_ = true;
   Transform* parent_ = nullptr;
   Vec3 localScale_{1, 1, 1};
   mutable Affine2D localMatrix_;

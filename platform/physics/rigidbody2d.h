@@ -84,6 +84,8 @@ class Rigidbody2D final : public Component {
   // A rotation move worked out as the step begins: share (clamped to 0..1) of the shorter turn from the
   // body's angle then to targetDegrees.
   void MoveRotationToward(float targetDegrees, float share);
+  // Asks the cache for what a move request reads here, ahead of a batch of requests.
+  void PrefetchMove() const { __builtin_prefetch(&data_); }
 
   Vec2 velocity() const;
   // The velocity as the last physics step began, after every FixedUpdate and before the step's moves

@@ -143,6 +143,14 @@ TEST_F(TransformTest, CachedWorldMatrixFollowsEveryChange) {
          s.parent->SetPosition({-2, 0});
        }},
       {"grandparent turns", [](CachedScene& s) { s.grand->SetRotation(-70); }},
+      {"ancestors move again after some descendants were read",
+       [](CachedScene& s) {
+         s.grand->SetPosition({1, 2});
+         s.parent->localToWorldMatrix();
+         s.grand->SetPosition({-3, 1});
+         s.leaf->localToWorldMatrix();
+         s.parent->SetRotation(25);
+       }},
       {"grandparent mirrors",
        [](CachedScene& s) {
          s.grand->SetLocalScale({-1, 2, 1});
