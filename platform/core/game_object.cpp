@@ -37,10 +37,12 @@ GameObject::~GameObject() {
   ++g_componentChanges;
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = transform_; t; t = t->parent())
-    if (!t->gameObject()->activeSelf_) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = transform_->parent();
+  bool value = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+  if (value == activeInHierarchy_) return;  // the flags below already follow this one
+  activeInHierarchy_ = value;
+  for (Transform* t : transform_->children()) t->gameObject()->RefreshActiveInHierarchy();
 }
 
 Component* GameObject::AddComponentInstance(Component* c) {
@@ -120,12 +122,14 @@ void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   bool parentActive = !transform_->parent() || transform_->parent()->gameObject()->activeInHierarchy();
   activeSelf_ = value;
+  RefreshActiveInHierarchy();
   if (!live_ || !parentActive) return;
   if (value) ActivateTree();
   else DeactivateTree();
 }
 
 void GameObject::OnParentChanged() {
+  RefreshActiveInHierarchy();
   for (auto& c : components_) c->OnTransformParentChanged();
   if (!live_) return;
   if (activeInHierarchy()) ActivateTree();

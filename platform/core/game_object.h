@@ -31,7 +31,8 @@ class GameObject final : public Object {
   bool CompareTag(std::string_view t) const { return tag == t; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Own flag and every ancestor's are set; kept up to date as flags and parents change.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Runs OnEnable/Awake or OnDisable down the hierarchy as objects change state.
   void SetActive(bool value);
 
@@ -73,6 +74,8 @@ class GameObject final : public Object {
 
   // Engine internals.
   void OnParentChanged();
+  // Recomputes activeInHierarchy here and below after an active flag or a parent changed.
+  void RefreshActiveInHierarchy();
   // Tells the awake components of a live object that its children changed.
   void OnChildrenChanged();
   // The component leaves the active hierarchy: OnDisable if due, routines stopped.
@@ -97,6 +100,7 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool live_ = true;
 };
 

@@ -191,6 +191,7 @@ void Transform::RemoveChildInternal(Transform* child) {
   if (child->parent_ != this) return;
   child->parent_ = nullptr;
   child->WorldMoved();
+  child->gameObject()->RefreshActiveInHierarchy();
   gameObject()->OnChildrenChanged();
 }
 

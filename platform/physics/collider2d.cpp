@@ -122,7 +122,7 @@ void Collider2D::DestroyShapes() {
   std::erase(b->nestedColliders, this);
   if (PhysicsWorld* w = PhysicsWorld::Current()) w->CollidersChanged();
   data_->attached = nullptr;
-  data_->receiverCountSelf = SIZE_MAX;
+  data_->receiverChanges = UINT64_MAX;
   if (data_->ownBody) {
     if (PhysicsWorld* w = PhysicsWorld::Current()) {
       w->RemoveBody(b);

@@ -270,12 +270,11 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
 
 uint8_t PhysicsWorld::ReceiverMask(Collider2D* c) {
   ColliderData* d = c->Data();
-  GameObject* own = c->gameObject();
   BodyData* body = d->attached;
+  uint64_t changes = ComponentChangeCount();
+  if (changes == d->receiverChanges && body == d->receiverBody) return d->receiverMask;
+  GameObject* own = c->gameObject();
   GameObject* bodyObject = body && body->rigidbody ? body->rigidbody->gameObject() : nullptr;
-  size_t nSelf = own->components().size();
-  size_t nBody = bodyObject ? bodyObject->components().size() : 0;
-  if (nSelf == d->receiverCountSelf && nBody == d->receiverCountBody) return d->receiverMask;
   uint8_t self = 0, other = 0;
   for (auto& comp : own->components()) self |= comp->PhysicsCallbackMask();
   if (bodyObject && bodyObject != own)
@@ -283,8 +282,8 @@ uint8_t PhysicsWorld::ReceiverMask(Collider2D* c) {
   d->receiverMaskSelf = self;
   d->receiverMaskBody = other;
   d->receiverMask = self | other;
-  d->receiverCountSelf = nSelf;
-  d->receiverCountBody = nBody;
+  d->receiverChanges = changes;
+  d->receiverBody = body;
   return d->receiverMask;
 }
 

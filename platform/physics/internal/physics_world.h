@@ -75,7 +75,9 @@ struct ColliderData {
   // Callback receivers on the collider's object and its body's object (self | body), and on each.
   uint8_t receiverMask = 0, receiverMaskSelf = 0, receiverMaskBody = 0;
   uint32_t receiverStep = 0;  // the step (counted across worlds) in which receiverMask was last checked
-  size_t receiverCountSelf = SIZE_MAX, receiverCountBody = SIZE_MAX;
+  // What the masks were worked out for: ComponentChangeCount() then, and the body attached then.
+  uint64_t receiverChanges = UINT64_MAX;
+  const BodyData* receiverBody = nullptr;
 };
 
 struct JointData {

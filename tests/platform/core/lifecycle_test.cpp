@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,53 @@ TEST_F(LifecycleTest, InactiveObjectWakesWhenActivated) {
   calls.clear();
   parent->SetActive(true);  // Awake only once; Start still pending until a frame runs
   EXPECT_EQ(calls, (std::vector<std::string>{"r.OnEnable"}));
+}
+
+// The cached flag against the walk up the own flags, after each kind of change on a small tree.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryChange) {
+  struct Tree {
+    GameObject* root = new GameObject("root");
+    GameObject* mid = new GameObject("mid");
+    GameObject* leaf = new GameObject("leaf");
+    GameObject* other = new GameObject("other");
+    Tree() {
+      mid->transform()->SetParent(root->transform());
+      leaf->transform()->SetParent(mid->transform());
+    }
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Tree&)> change;
+  };
+  const Case cases[] = {
+      {"root off", [](Tree& t) { t.root->SetActive(false); }},
+      {"root off and on", [](Tree& t) { t.root->SetActive(false), t.root->SetActive(true); }},
+      {"middle off, then root off and on",
+       [](Tree& t) { t.mid->SetActive(false), t.root->SetActive(false), t.root->SetActive(true); }},
+      {"moved under an inactive object",
+       [](Tree& t) { t.other->SetActive(false), t.mid->transform()->SetParent(t.other->transform()); }},
+      {"inactive branch moved to the root",
+       [](Tree& t) { t.root->SetActive(false), t.mid->transform()->SetParent(nullptr); }},
+      {"inactive leaf moved under an active object",
+       [](Tree& t) { t.leaf->SetActive(false), t.leaf->transform()->SetParent(t.other->transform()); }},
+      {"destroyed parent of an inactive tree's child",
+       [](Tree& t) { t.root->SetActive(false), Engine::DestroyImmediate(t.mid); }},
+  };
+  auto walked = [](const GameObject* g) {
+    for (const Transform* t = g->transform(); t; t = t->parent())
+      if (!t->gameObject()->activeSelf()) return false;
+    return true;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tree tree;
+    const Ref<GameObject> all[] = {tree.root, tree.mid, tree.leaf, tree.other};
+    c.change(tree);
+    for (const Ref<GameObject>& g : all)
+      if (g) {
+        EXPECT_EQ(g->activeInHierarchy(), walked(g.Get())) << g->name;
+      }
+  }
 }
 
 TEST_F(LifecycleTest, DisabledComponentGetsNoTicksButStartsWhenEnabled) {
