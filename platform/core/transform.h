@@ -85,6 +85,8 @@ class Transform final : public Component {
   uint32_t ChangeCount() const { return changeCount_; }
   // Counts the changes of every transform: unchanged means no pose moved anywhere since it was read.
   static uint64_t ChangeEpoch() { return changeEpoch_; }
+  // Asks the cache for the pose, change count and parent ahead of a pass over many transforms.
+  void PrefetchPose() const { __builtin_prefetch(&localPosition_); }
 
  private:
   void Touched() {
@@ -101,8 +103,8 @@ class Transform final : public Component {
   // The local pose as a matrix, rebuilt only after a change (saves the sine and cosine per read).
   const Affine2D& LocalMatrix() const;
   // What the physics reads and writes for a body every step (pose, change count, dirty flags, parent)
-  // comes first, on one cache line; the cached matrices and the children after it.
-  Vec3 localPosition_{};
+  // comes first, on a cache line of its own; the cached matrices and the children after it.
+  alignas(64) Vec3 localPosition_{};
   float localRotation_ = 0;
   uint32_t changeCount_ = 0;
   mutable bool localDirty_ = true;

@@ -63,6 +63,23 @@ template <class Fn> void SendToColliderOwners(Collider2D* self, uint8_t bit, Fn&
   PhysicsWorld::ReceiverMask(self);  // the first callbacks may have changed the components
   if (self->Data()->receiverMaskBody & bit) SendTo(bodyObject, bit, fn);
 }
+
+// The per-body passes wait on memory. Each asks, a few bodies ahead, for the body's record, then (once the
+// record has had time to arrive) for its Box2D body and, when asked, its transform's pose and the
+// record's second line.
+enum : uint8_t { kAheadPose = 1, kAheadNested = 2 };
+void PrefetchAhead(const std::vector<BodyData*>& list, size_t i, uint8_t parts) {
+  const size_t n = list.size();
+  if (i + 16 < n) {
+    __builtin_prefetch(list[i + 16]);
+    if (parts & kAheadNested) __builtin_prefetch(&list[i + 16]->nestedColliders);
+  }
+  if (i + 8 < n) {
+    const BodyData* b = list[i + 8];
+    if (parts & kAheadPose) b->transform->PrefetchPose();
+    __builtin_prefetch(b->body);
+  }
+}
 }  // namespace
 
 uint64_t ExtendPoseHash(uint64_t parentHash, const Transform* t) {
@@ -514,9 +531,7 @@ void PhysicsWorld::PushTransforms() {
   int parentDepth = 0;
   const size_t n = bodies_.size();
   for (size_t i = 0; i < n; ++i) {
-    // The pass waits on memory: ask early for the records a few bodies ahead.
-    if (i + 16 < n) __builtin_prefetch(bodies_[i + 16]);
-    if (i + 8 < n) __builtin_prefetch(bodies_[i + 8]->transform);
+    PrefetchAhead(bodies_, i, kAheadPose | kAheadNested);
     BodyData* b = bodies_[i];
     if (b->transform->parent() != parent) {
       parent = b->transform->parent();
@@ -552,8 +567,7 @@ void PhysicsWorld::PushTransforms() {
 void PhysicsWorld::RecordVelocities() {
   const size_t n = bodies_.size();
   for (size_t i = 0; i < n; ++i) {
-    if (i + 16 < n) __builtin_prefetch(bodies_[i + 16]);
-    if (i + 8 < n) __builtin_prefetch(bodies_[i + 8]->body);
+    PrefetchAhead(bodies_, i, 0);
     BodyData* b = bodies_[i];
     if (b->rigidbody) b->velocityBeforeStep = b->body->GetLinearVelocity();
   }
@@ -562,8 +576,7 @@ void PhysicsWorld::RecordVelocities() {
 void PhysicsWorld::ApplyMoves(float dt) {
   const size_t n = movers_.size();
   for (size_t i = 0; i < n; ++i) {
-    if (i + 16 < n) __builtin_prefetch(movers_[i + 16]);
-    if (i + 8 < n) __builtin_prefetch(movers_[i + 8]->body);
+    PrefetchAhead(movers_, i, 0);
     BodyData* b = movers_[i];
     b2Body* body = b->body;
     b->savedAngularVelocity = body->GetAngularVelocity();
@@ -640,12 +653,7 @@ void PhysicsWorld::FinishMovesAndWriteBack() {
   ParentFrame frame;
   const size_t n = bodies_.size();
   for (size_t i = 0; i < n; ++i) {
-    // The pass waits on memory: ask early for the records a few bodies ahead.
-    if (i + 16 < n) __builtin_prefetch(bodies_[i + 16]);
-    if (i + 8 < n) {
-      __builtin_prefetch(bodies_[i + 8]->transform);
-      __builtin_prefetch(bodies_[i + 8]->body);
-    }
+    PrefetchAhead(bodies_, i, kAheadPose);
     BodyData* b = bodies_[i];
     if (b->inMovers) FinishMove(b);
     b2Body* body = b->body;

@@ -40,27 +40,29 @@ Affine2D BodyFrame(const Transform* t);
 // Whether a collider of the body touches other (or, when other is null, a collider on the layers).
 bool BodyTouching(const Rigidbody2D* rb, const Collider2D* other, uint32_t layerMask);
 
-// A Box2D body: a Rigidbody2D's, or the own static body of a collider without one.
-struct BodyData {
+// A Box2D body: a Rigidbody2D's, or the own static body of a collider without one. What the per-step
+// passes read and write of every body comes first, on the record's first cache line.
+struct alignas(64) BodyData {
   b2Body* body = nullptr;
   Transform* transform = nullptr;
   Rigidbody2D* rigidbody = nullptr;
-  Collider2D* staticOwner = nullptr;
-  std::vector<Collider2D*> colliders;
-  std::vector<Collider2D*> nestedColliders;  // those of colliders on a transform below the body's
   uint64_t poseHash = 0;
   int depth = 0;
-  int index = -1;  // slot in the world's body list
   // Pending MovePosition / MoveRotation.
   bool movePosition = false, moveRotation = false;
   bool inMovers = false;  // listed in the world's movers for this step
-  b2Vec2 moveTarget{0, 0};
-  float moveAngle = 0;
   // A MoveRotationToward: moveAngle is worked out from these as the step begins.
   bool moveToward = false;
   float moveTargetDegrees = 0, moveShare = 0;
-  b2Vec2 velocityBeforeStep{0, 0};  // of a rigidbody, as the last step began (a move gives it back)
+  float moveAngle = 0;
   float savedAngularVelocity = 0;
+  b2Vec2 velocityBeforeStep{0, 0};  // of a rigidbody, as the last step began (a move gives it back)
+  // Second line: read by the pose check of every body, the rest only now and then.
+  std::vector<Collider2D*> nestedColliders;  // those of colliders on a transform below the body's
+  std::vector<Collider2D*> colliders;
+  b2Vec2 moveTarget{0, 0};
+  int index = -1;  // slot in the world's body list
+  Collider2D* staticOwner = nullptr;
   b2Joint* constraintJoint = nullptr;  // pins frozen axes to the world
 };
 
