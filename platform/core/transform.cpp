@@ -56,6 +56,15 @@ void Transform::WorldMoved() {
   for (Transform* c : children_) c->WorldMoved();
 }
 
+void Transform::AddPhysicsUsersAbove(Transform* parent, int delta) {
+  for (Transform* t = parent; t; t = t->parent_) t->physicsUsers_ += delta;
+}
+
+void Transform::AddPhysicsUsers(int delta) {
+  AddPhysicsUsersAbove(this, delta);
+  ++physicsEpoch_;
+}
+
 Affine2D Transform::localToWorldMatrix() const {
   if (worldDirty_) {
     worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
@@ -126,8 +135,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vec3 scale = lossyScale();
   Transform* oldParent = parent_;
   if (parent_) std::erase(parent_->children_, this);
+  AddPhysicsUsersAbove(parent_, -physicsUsers_);
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  AddPhysicsUsersAbove(parent_, physicsUsers_);
   if (worldPositionStays) {
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
     auto div = [](float a, float b) { return std::abs(b) > 1e-9f ? a / b : a; };
@@ -189,6 +200,7 @@ Transform* Transform::Find(std::string_view path) const {
 void Transform::RemoveChildInternal(Transform* child) {
   std::erase(children_, child);
   if (child->parent_ != this) return;
+  AddPhysicsUsersAbove(this, -child->physicsUsers_);
   child->parent_ = nullptr;
   child->WorldMoved();
   child->gameObject()->RefreshActiveInHierarchy();

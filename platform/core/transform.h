@@ -83,15 +83,18 @@ class Transform final : public Component {
 
   // Counts every change of this transform's local pose or parent (used to sync physics).
   uint32_t ChangeCount() const { return changeCount_; }
-  // Counts the changes of every transform: unchanged means no pose moved anywhere since it was read.
-  static uint64_t ChangeEpoch() { return changeEpoch_; }
+  // Counts the changes of every transform that has a physics user on it or below it (and of those
+  // users): unchanged means no pose the physics reads has moved since it was read.
+  static uint64_t PhysicsEpoch() { return physicsEpoch_; }
+  // Engine internal: a body or collider starts (+1) or stops (-1) reading this transform's pose.
+  void AddPhysicsUsers(int delta);
   // Asks the cache for the pose, change count and parent ahead of a pass over many transforms.
   void PrefetchPose() const { __builtin_prefetch(&localPosition_); }
 
  private:
   void Touched() {
     ++changeCount_;
-    ++changeEpoch_;
+    if (physicsUsers_) ++physicsEpoch_;
     localDirty_ = true;
     WorldMoved();
   }
@@ -99,7 +102,9 @@ class Transform final : public Component {
   // child is only rebuilt after its parent), so the walk stops at the first dirty one, and skips the
   // children when none has been rebuilt since the last walk.
   void WorldMoved();
-  inline static uint64_t changeEpoch_ = 0;
+  // Adds delta to the physics user counts of parent and its ancestors.
+  static void AddPhysicsUsersAbove(Transform* parent, int delta);
+  inline static uint64_t physicsEpoch_ = 0;
   // The local pose as a matrix, rebuilt only after a change (saves the sine and cosine per read).
   const Affine2D& LocalMatrix() const;
   // What the physics reads and writes for a body every step (pose, change count, dirty flags, parent)
@@ -111,6 +116,8 @@ class Transform final : public Component {
   mutable bool worldDirty_ = true;
   // Every child is dirty: set by the walk, cleared when a child rebuilds its world matrix.
   mutable bool childrenDirty_ = true;
+  // Bodies and colliders reading the pose of this transform or of one below it.
+  int32_t physicsUsers_ = 0;
   Transform* parent_ = nullptr;
   Vec3 localScale_{1, 1, 1};
   mutable Affine2D localMatrix_;

@@ -107,6 +107,7 @@ void Collider2D::Reattach() {
     data_->attached = b;
   }
   data_->attached->colliders.push_back(this);
+  transform()->AddPhysicsUsers(1);
   if (transform() != data_->attached->transform) data_->attached->nestedColliders.push_back(this);
   w.CollidersChanged();
   Rebuild();
@@ -120,6 +121,7 @@ void Collider2D::DestroyShapes() {
   data_->fixtures.clear();
   std::erase(b->colliders, this);
   std::erase(b->nestedColliders, this);
+  transform()->AddPhysicsUsers(-1);
   if (PhysicsWorld* w = PhysicsWorld::Current()) w->CollidersChanged();
   data_->attached = nullptr;
   data_->receiverChanges = UINT64_MAX;

@@ -166,6 +166,7 @@ void PhysicsWorld::Reset() {
 void PhysicsWorld::AddBody(BodyData* b) {
   b->index = static_cast<int>(bodies_.size());
   bodies_.push_back(b);
+  if (b->transform) b->transform->AddPhysicsUsers(1);
   bodyOrderDirty_ = true;
   stayListenersDirty_ = true;
   if (b->body && b->body->IsBullet()) continuous_.Add(b->body);
@@ -173,6 +174,7 @@ void PhysicsWorld::AddBody(BodyData* b) {
 
 void PhysicsWorld::RemoveBody(BodyData* b) {
   if (b->index < 0) return;
+  if (b->transform) b->transform->AddPhysicsUsers(-1);
   if (b->body && b->body->IsBullet()) continuous_.Remove(b->body);
   BodyData* last = bodies_.back();
   bodies_[b->index] = last;
@@ -523,7 +525,7 @@ void PhysicsWorld::BreakJoints() {
 
 void PhysicsWorld::PushTransforms() {
   // Nothing moved since the write-back: every pose hash still holds.
-  if (Transform::ChangeEpoch() == syncedEpoch_ && !staticChildren_) return;
+  if (Transform::PhysicsEpoch() == syncedEpoch_ && !staticChildren_) return;
   // Bodies in a row often share a parent (a character's segments): its hash is computed once. The
   // pass changes no transform, so a parent's hash holds for the whole pass.
   const Transform* parent = nullptr;
@@ -680,7 +682,7 @@ void PhysicsWorld::FinishMovesAndWriteBack() {
     t->SetLocalPositionAndRotation({local.x, local.y, t->localPosition().z}, frame.LocalRotation(degrees));
     b->poseHash = ExtendPoseHash(frame.hash, t);
   }
-  syncedEpoch_ = Transform::ChangeEpoch();
+  syncedEpoch_ = Transform::PhysicsEpoch();
 }
 
 // ---- the step ----

@@ -196,7 +196,7 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
   b2Body* ground_ = nullptr;
   std::vector<BodyData*> bodies_;
   bool bodyOrderDirty_ = false;
-  // Transform::ChangeEpoch() after the last write-back: while it holds, every body's pose hash is current.
+  // Transform::PhysicsEpoch() after the last write-back: while it holds, every body's pose hash is current.
   uint64_t syncedEpoch_ = UINT64_MAX;
   // A static body below another transform may have been carried along by the write-back.
   bool staticChildren_ = false;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "platform/physics/polygon_collider2d.h"
 #include "tests/platform/physics/physics_fixture.h"
@@ -38,6 +39,68 @@ TEST_F(PhysicsWorldTest, MovedTransformIsPushedToTheBody) {
   EXPECT_NEAR(rb->position().x, 5, 1e-4f);
   EXPECT_NEAR(rb->position().y, 20, 0.05f);
   EXPECT_NEAR(rb->rotation(), 30, 1e-3f);
+}
+
+// The step skips the pose check while no transform with a body or collider on it or below it has
+// changed. Each row moves a body's ancestor after a change to which transforms hold physics.
+TEST_F(PhysicsWorldTest, AncestorMovesReachTheBodyAfterEveryChangeOfHierarchy) {
+  struct Scene {
+    GameObject* a = new GameObject("a");
+    GameObject* b = new GameObject("b");
+    GameObject* bystander = new GameObject("bystander");
+    Rigidbody2D* rb = nullptr;
+  };
+  struct Case {
+    const char* name;
+    std::function<GameObject*(PhysicsWorldTest&, Scene&)> change;  // returns the ancestor to move
+  };
+  const Case cases[] = {
+      {"under its first parent", [](PhysicsWorldTest&, Scene& s) { return s.a; }},
+      {"moved to another parent",
+       [](PhysicsWorldTest&, Scene& s) {
+         s.rb->transform()->SetParent(s.b->transform());
+         return s.b;
+       }},
+      {"its parent moved under another object",
+       [](PhysicsWorldTest&, Scene& s) {
+         s.a->transform()->SetParent(s.b->transform());
+         return s.b;
+       }},
+      {"body removed and added again",
+       [](PhysicsWorldTest& t, Scene& s) {
+         GameObject* g = s.rb->gameObject();
+         Engine::DestroyImmediate(s.rb);
+         t.Steps(1);
+         s.rb = g->AddComponent<Rigidbody2D>();
+         s.rb->SetGravityScale(0);
+         return s.a;
+       }},
+      {"a sibling with physics destroyed",
+       [](PhysicsWorldTest& t, Scene& s) {
+         Rigidbody2D* other = t.Box({3, 3}, {1, 1}, "other");
+         other->transform()->SetParent(s.a->transform());
+         t.Steps(1);
+         Engine::DestroyImmediate(other->gameObject());
+         return s.a;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    s.rb = Box({0, 0}, {1, 1}, "body");
+    s.rb->SetGravityScale(0);
+    s.rb->transform()->SetParent(s.a->transform());
+    Steps(1);
+    GameObject* ancestor = c.change(*this, s);
+    Steps(1);
+    s.bystander->transform()->SetPosition({9, 9});  // no physics below: changes nothing the step reads
+    Steps(1);
+    Vec2 before = s.rb->position();
+    ancestor->transform()->SetPosition(ancestor->transform()->position() + Vec3{4, 0, 0});
+    Steps(1);
+    EXPECT_NEAR(s.rb->position().x, before.x + 4, 1e-3f);
+    for (GameObject* g : {s.a, s.b, s.bystander}) Engine::DestroyImmediate(g);
+  }
 }
 
 TEST_F(PhysicsWorldTest, NestedBodyKeepsItsOwnWorldPose) {
