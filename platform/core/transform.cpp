@@ -57,6 +57,7 @@ void Transform::WorldMoved() {
 }
 
 void Transform::AddPhysicsUsersAbove(Transform* parent, int delta) {
+  if (!delta) return;
   for (Transform* t = parent; t; t = t->parent_) t->physicsUsers_ += delta;
 }
 

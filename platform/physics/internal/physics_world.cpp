@@ -15,7 +15,6 @@
 namespace engine::physics {
 namespace {
 PhysicsWorld* g_world = nullptr;
-uint32_t g_stepCount = 0;  // steps of every world so far
 
 constexpr uint64_t Mix(uint64_t h, uint64_t v) {
   h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -306,13 +305,6 @@ uint8_t PhysicsWorld::ReceiverMask(Collider2D* c) {
   return d->receiverMask;
 }
 
-uint8_t PhysicsWorld::StepReceiverMask(Collider2D* c) {
-  ColliderData* d = c->Data();
-  if (d->receiverStep == g_stepCount) return d->receiverMask;
-  d->receiverStep = g_stepCount;
-  return ReceiverMask(c);
-}
-
 // ---- contacts ----
 
 void PhysicsWorld::BeginContact(b2Contact* c) {
@@ -323,7 +315,7 @@ void PhysicsWorld::BeginContact(b2Contact* c) {
   if (!a || !b) return;
   bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
   uint8_t bit = trigger ? kTriggerEnter : kCollisionEnter;
-  if (!((StepReceiverMask(a) | StepReceiverMask(b)) & bit)) return;
+  if (!((ReceiverMask(a) | ReceiverMask(b)) & bit)) return;
   ContactEvent& e = events_.emplace_back();
   e.kind = trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter;
   e.a = a;
@@ -349,7 +341,7 @@ void PhysicsWorld::EndContact(b2Contact* c) {
   if (!a || !b) return;
   bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
   uint8_t bit = trigger ? kTriggerExit : kCollisionExit;
-  if (!((StepReceiverMask(a) | StepReceiverMask(b)) & bit)) return;
+  if (!((ReceiverMask(a) | ReceiverMask(b)) & bit)) return;
   ContactEvent& e = events_.emplace_back();
   e.kind = trigger ? EventKind::TriggerExit : EventKind::CollisionExit;
   e.a = a;
@@ -394,7 +386,7 @@ void PhysicsWorld::CollectStays() {
     if (!body->body) continue;
     b2ContactEdge* first = body->body->GetContactList();
     if (!first) continue;  // touches nothing
-    uint8_t mask = StepReceiverMask(self);
+    uint8_t mask = ReceiverMask(self);
     for (b2ContactEdge* edge = first; edge; edge = edge->next) {
       b2Contact* c = edge->contact;
       if (!c->IsTouching()) continue;
@@ -404,7 +396,7 @@ void PhysicsWorld::CollectStays() {
       bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
       uint8_t bit = trigger ? kTriggerStay : kCollisionStay;
       if (!(mask & bit)) continue;
-      if (self == b && (StepReceiverMask(a) & bit)) continue;  // collected from a's side
+      if (self == b && (ReceiverMask(a) & bit)) continue;  // collected from a's side
       if (std::binary_search(begun_.begin(), begun_.end(), c)) continue;
       ContactEvent& e = stays_.emplace_back();
       e.kind = trigger ? EventKind::TriggerStay : EventKind::CollisionStay;
@@ -695,7 +687,6 @@ void PhysicsWorld::Step(float dt) {
   ApplyMoves(dt);
   events_.clear();
   begun_.clear();
-  ++g_stepCount;
   continuous_.Begin();
   inStep_ = true;
   world_.Step(dt, 8, 3);

@@ -76,7 +76,6 @@ struct ColliderData {
   std::vector<uint32_t> ignored;
   // Callback receivers on the collider's object and its body's object (self | body), and on each.
   uint8_t receiverMask = 0, receiverMaskSelf = 0, receiverMaskBody = 0;
-  uint32_t receiverStep = 0;  // the step (counted across worlds) in which receiverMask was last checked
   // What the masks were worked out for: ComponentChangeCount() then, and the body attached then.
   uint64_t receiverChanges = UINT64_MAX;
   const BodyData* receiverBody = nullptr;
@@ -138,9 +137,6 @@ class PhysicsWorld : public b2ContactListener, public b2ContactFilter, public b2
 
   // Receivers of the callbacks on a collider's objects (cached, refreshed when components change).
   static uint8_t ReceiverMask(Collider2D* c);
-  // The same, checked once per step: no game code runs between the Box2D step and the collection of
-  // its events, so components cannot change in between.
-  static uint8_t StepReceiverMask(Collider2D* c);
 
   // A collider joined or left a body: the stay listeners are found again before the next collection.
   void CollidersChanged() { stayListenersDirty_ = true; }
